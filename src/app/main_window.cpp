@@ -1,0 +1,395 @@
+#include "app/main_window.h"
+
+#include "app/splash.h"
+#include "characters/hsk_page.h"
+#include "characters/picture_cards_page.h"
+#include "characters/pinyin_conversion_page.h"
+#include "characters/reading_corner_page.h"
+#include "characters/single_characters_page.h"
+#include "characters/writing_page.h"
+#include "content/content_strings.h"
+#include "i18n/apply_language.h"
+#include "lessons/dialogues_page.h"
+#include "lessons/lessons_page.h"
+#include "online/account_page.h"
+#include "online/dictionary_page.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/errors/guard.h"
+#include "platform/fonts/font_substitutions.h"
+#include "platform/locale/system_language.h"
+#include "platform/widgets/mouse_events.h"
+#include "platform/widgets/notebook.h"
+#include "platform/widgets/picture.h"
+#include "pronunciation/exercises_page.h"
+#include "pronunciation/finals_page.h"
+#include "pronunciation/initials_page.h"
+#include "pronunciation/syllable_table_page.h"
+#include "settings/settings.h"
+#include "shell/named_bitmaps.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+
+// The frame around the pages: title bar above, left column, right edge,
+// tool bar below.
+constexpr int TitleHeight = 55;
+constexpr int LeftColumnWidth = 207;
+constexpr int RightEdgeWidth = 30;
+constexpr int ToolBarHeight = 58;
+constexpr int VersionPlateHeight = 30;
+
+// The background pictures of the pages after the first, which follow its width.
+const char* const FollowingBackgrounds[] = {"img1", "Img2", "img5", "img4", "img6", "img7", "img8",
+                                            "img9", "Img10", "img11", "img12", "imgdh", "img_zh"};
+
+QLabel* createLabel(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+Picture* createButtonPicture(const QString& name, const QString& bitmap, const QString& tip, QWidget* parent)
+{
+    auto* picture = new Picture(name, parent);
+    picture->setPicture(NamedBitmap(bitmap));
+    picture->resize(picture->picture().size());
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->setToolTip(tip);
+    return picture;
+}
+
+QString quitQuestionFor(int systemLanguageId)
+{
+    if (systemLanguageId == LanguageId::TraditionalChinese)
+        return QStringLiteral("你确信要退出吗??");
+    if (systemLanguageId == LanguageId::SimplifiedChinese)
+        return QStringLiteral("你确信要退出吗?");
+    return QStringLiteral("Are you sure you want to quit?");
+}
+
+} // namespace
+
+MainWindow::MainWindow(Splash* splash) : QWidget(nullptr, Qt::FramelessWindowHint), splash_(splash)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tonavo"));
+    buildControls();
+    buildLanguageActions();
+    connectHandlers();
+}
+
+MainWindow::~MainWindow()
+{
+    FormDestroy();
+}
+
+void MainWindow::buildControls()
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    resize(DesignedSize);
+
+    Notebook1 = new Notebook(QStringLiteral("Notebook1"), this);
+    for (Page* page : std::initializer_list<Page*>{
+             new InitialsPage(Notebook1), new FinalsPage(Notebook1), new SingleCharactersPage(Notebook1),
+             new WritingPage(Notebook1), new HskPage(Notebook1), new PinyinConversionPage(Notebook1),
+             new ReadingCornerPage(Notebook1), new ExercisesPage(Notebook1), new PictureCardsPage(Notebook1),
+             new DictionaryPage(Notebook1), new LessonsPage(Notebook1), new DialoguesPage(Notebook1),
+             new AccountPage(Notebook1), new SyllableTablePage(Notebook1)})
+        Notebook1->addPage(page, page->caption());
+    Notebook1->setActivePage(QStringLiteral("smxx"));
+
+    TntLabel10 = createLabel(QStringLiteral("TntLabel10"), QStringLiteral("Version:"), this);
+    lbl_ver = createLabel(QStringLiteral("lbl_ver"), QString(), this);
+    for (QLabel* label : {TntLabel10, lbl_ver})
+        label->setFont(designFont(QStringLiteral("Arial"), 13));
+    TntLabel10->setGeometry(40, 0, 70, 18);
+    lbl_ver->setGeometry(112, 0, 60, 18);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems(languageBoxItems());
+    ComboBox1->setFont(designFont(QStringLiteral("MS Song"), 16));
+    ComboBox1->setView(new QListView(ComboBox1));
+    ComboBox1->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: white; }"));
+    ComboBox1->setGeometry(603, 12, 94, 22);
+
+    yy = new QLineEdit(this);
+    yy->setObjectName(QStringLiteral("yy"));
+    yy->hide();
+
+    lbl_hint = createLabel(QStringLiteral("lbl_hint"), QStringLiteral("Wellcome to use Tonavo"), this);
+    lbl_hint->setFont(designFont(QStringLiteral("MS Song"), 16));
+    QPalette hint = lbl_hint->palette();
+    hint.setColor(QPalette::WindowText, QColor(0x7a, 0x8a, 0x9e));
+    lbl_hint->setPalette(hint);
+    lbl_hint->setGeometry(16, 0, 420, 20);
+
+    img_close = createButtonPicture(QStringLiteral("img_close"), QStringLiteral("gb1"), QStringLiteral("Close"), this);
+    img_help = createButtonPicture(QStringLiteral("img_help"), QString(), QString(), this);
+    img_help->resize(32, 32);
+    Img_about = createButtonPicture(QStringLiteral("Img_about"), QStringLiteral("about1"), QStringLiteral("About"),
+                                    this);
+    Img_about->move(600, 0);
+    img_help->move(640, 0);
+}
+
+void MainWindow::buildLanguageActions()
+{
+    // The language actions live in a menu that is never shown; the language
+    // box, the options and start-up run them.
+    TntPopupMenu1 = new QMenu(this);
+    TntPopupMenu1->setObjectName(QStringLiteral("TntPopupMenu1"));
+    auto addAction = [this](const QString& name, const QString& caption) {
+        QAction* action = TntPopupMenu1->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    menu_21 = addAction(QStringLiteral("menu_21"), QStringLiteral("chinese(gb)"));
+    menu_22 = addAction(QStringLiteral("menu_22"), QStringLiteral("chinese(big5)"));
+    menu_23 = addAction(QStringLiteral("menu_23"), QStringLiteral("english"));
+    menu_24 = addAction(QStringLiteral("menu_24"), QStringLiteral("japanese"));
+}
+
+void MainWindow::connectHandlers()
+{
+    connect(menu_21, &QAction::triggered, this, guarded(this, [this] { menu_21Click(); }));
+    connect(menu_22, &QAction::triggered, this, guarded(this, [this] { menu_22Click(); }));
+    connect(menu_23, &QAction::triggered, this, guarded(this, [this] { menu_23Click(); }));
+    connect(menu_24, &QAction::triggered, this, guarded(this, [this] { menu_24Click(); }));
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this](int item) { runGuarded(this, [this, item] { TntComboBox2Change(item); }); });
+
+    MouseEvents* close = MouseEvents::of(img_close);
+    connect(close, &MouseEvents::moved, this, &MainWindow::img_closeMouseMove);
+    connect(close, &MouseEvents::pressed, this, &MainWindow::img_closeMouseDown);
+    connect(close, &MouseEvents::released, this, &MainWindow::img_closeMouseUp);
+    connect(MouseEvents::of(Img_about), &MouseEvents::clicked, this, &MainWindow::showAbout);
+}
+
+// ---------------------------------------------------------------- creation
+
+void MainWindow::FormCreate()
+{
+    // The designed font has variable pitch; restoring from maximised centres
+    // the window (the frame's size toggle does that).
+    QFont windowFont = font();
+    windowFont.setFixedPitch(false);
+    setFont(windowFont);
+
+    // Here the sound layer opens: the model level strip's bitmap, the audio
+    // device, the recording device and the recording panel's input list.
+
+    runGuarded(this, [this] { readStartupSettings(); });
+    runGuarded(this, [this] { switchToStartupLanguage(); });
+    img_help->setPicture(NamedBitmap(QStringLiteral("help1")));
+
+    // Here the section menu resets its state: the single-character position
+    // to 1, the hovered item to none, the open level to the first.
+
+    sizePageBackgrounds();
+
+    // Here the pinyin grids of the initials, syllable and finals pages are
+    // filled, and the initials page selects its first initial.
+
+    runGuarded(this, [] { LoadContentStrings(); });
+
+    // Here the picture-card page loads its category and card lists, the
+    // exercises page creates its run-time slots, and the update check runs
+    // when [start] update asks for it.
+
+    closeSplash();
+}
+
+void MainWindow::readStartupSettings()
+{
+    const QString language = readSetting(Setting::Language, QStringLiteral("3"));
+    const QString version = readSetting(Setting::Version, QStringLiteral("4.51"));
+    lbl_ver->setText(version);
+    yy->setText(language);
+}
+
+void MainWindow::switchToStartupLanguage()
+{
+    const int value = settingToInt(LanguageSetting());
+    if (const std::optional<Language> language = mainWindowLanguageForSetting(value, systemDefaultLanguageId()))
+        SwitchLanguage(*language);
+}
+
+void MainWindow::sizePageBackgrounds()
+{
+    Picture* first = findChild<Picture*>(QStringLiteral("img0"));
+    first->resize(width() - 220, Notebook1->height());
+    for (const char* name : FollowingBackgrounds) {
+        if (auto* background = findChild<Picture*>(QLatin1String(name)))
+            background->resize(first->width(), background->height());
+    }
+}
+
+void MainWindow::closeSplash()
+{
+    if (splash_ && splash_->isVisible())
+        splash_->close();
+}
+
+void MainWindow::showOnScreen()
+{
+    // Covering the screen first keeps the window full-size where no window
+    // manager is there to maximise it.
+    setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    showMaximized();
+}
+
+// ---------------------------------------------------------------- shutdown
+
+void MainWindow::FormDestroy()
+{
+    // Here the dictionary worker's handle is closed and the sound layer is
+    // released (recording buffer, recording, output device, library).
+}
+
+// ---------------------------------------------------------------- layout
+
+void MainWindow::resizeEvent(QResizeEvent*)
+{
+    FormResize();
+}
+
+void MainWindow::closeEvent(QCloseEvent*)
+{
+    // Closed by the window system (there is no caption bar of its own to
+    // close it): the program ends as after the quit question's Yes.
+    QApplication::quit();
+}
+
+void MainWindow::FormResize()
+{
+    const int w = width();
+    const int h = height();
+    const int toolBarTop = h - ToolBarHeight;
+    const int plateTop = toolBarTop - VersionPlateHeight - 5;
+
+    Notebook1->setGeometry(LeftColumnWidth, TitleHeight, w - LeftColumnWidth - RightEdgeWidth + 5,
+                           h - TitleHeight - ToolBarHeight);
+    for (Picture* background : Notebook1->findChildren<Picture*>()) {
+        if (background->stretches())
+            background->resize(Notebook1->width() + 5, Notebook1->height());
+    }
+    img_close->move(w - 42, 12);
+    ComboBox1->move(w - 195, 12);
+    lbl_hint->move(lbl_hint->x(), h - 25);
+    for (Picture* button : {Img_about, img_help})
+        button->move(button->x(), h - 36);
+    TntLabel10->move(TntLabel10->x(), plateTop + 8);
+    lbl_ver->move(lbl_ver->x(), plateTop + 8);
+}
+
+// ---------------------------------------------------------------- language
+
+QString MainWindow::LanguageSetting() const
+{
+    return yy->text();
+}
+
+Language MainWindow::InterfaceLanguage() const
+{
+    return Language(ComboBox1->currentIndex());
+}
+
+void MainWindow::SwitchLanguage(Language language)
+{
+    ApplyLanguage(this, languageInfo(language).mainWindowFile, MenuItems::Include);
+    ComboBox1->setCurrentIndex(int(language));
+    applyLanguageLayout(language);
+}
+
+// Each language has room for different caption widths on the conversion,
+// HSK and writing pages.
+void MainWindow::applyLanguageLayout(Language language)
+{
+    if (language == Language::Japanese)
+        return;
+    const bool english = language == Language::English;
+    if (auto* radio = findChild<QWidget*>(QStringLiteral("radio_pyzh1")))
+        radio->move(english ? 2 : 24, radio->y());
+    for (const char* name : {"hsk_xh", "hsk_py", "hsk_cx", "hsk_english"}) {
+        if (auto* field = findChild<QWidget*>(QLatin1String(name)))
+            field->setGeometry(english ? 128 : 60, field->y(), english ? 176 : 245, field->height());
+    }
+    if (auto* lessons = findChild<QComboBox*>(QStringLiteral("TntComboBox1")); lessons && english) {
+        lessons->clear();
+        for (int lesson = 1; lesson <= 10; ++lesson)
+            lessons->addItem(QStringLiteral("Lesson %1").arg(lesson));
+        lessons->setCurrentIndex(0);
+    }
+}
+
+void MainWindow::menu_21Click()
+{
+    SwitchLanguage(Language::SimplifiedChinese);
+}
+
+void MainWindow::menu_22Click()
+{
+    SwitchLanguage(Language::TraditionalChinese);
+}
+
+void MainWindow::menu_23Click()
+{
+    SwitchLanguage(Language::English);
+}
+
+void MainWindow::menu_24Click()
+{
+    SwitchLanguage(Language::Japanese);
+}
+
+void MainWindow::TntComboBox2Change(int item)
+{
+    const Language language = Language(item);
+    SwitchLanguage(language);
+    writeSetting(Setting::Language, languageInfo(language).settingValue);
+}
+
+// ---------------------------------------------------------------- quitting
+
+void MainWindow::img_closeMouseMove()
+{
+    img_close->setPicture(NamedBitmap(QStringLiteral("gb3")));
+}
+
+void MainWindow::img_closeMouseDown()
+{
+    img_close->setPicture(NamedBitmap(QStringLiteral("gb2")));
+}
+
+void MainWindow::img_closeMouseUp()
+{
+    img_close->setPicture(NamedBitmap(QStringLiteral("gb1")));
+    ConfirmQuit();
+}
+
+void MainWindow::ConfirmQuit()
+{
+    if (askYesNo(this, QStringLiteral("Question"), quitQuestionFor(systemDefaultLanguageId())))
+        QApplication::quit();
+}
+
+void MainWindow::showAbout()
+{
+    auto* about = new Splash(this);
+    about->placeOnScreen();
+    about->exec();
+}

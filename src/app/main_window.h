@@ -1,0 +1,86 @@
+#pragma once
+
+#include "i18n/languages.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class Notebook;
+class Picture;
+class Splash;
+
+// The main window: the course's pages, the language box, the status line
+// and the window buttons.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The designed client area.
+    static constexpr QSize DesignedSize{1016, 709};
+
+    explicit MainWindow(Splash* splash = nullptr);
+    ~MainWindow() override;
+
+    // The creation sequence every page relies on.
+    void FormCreate();
+    // Shows the window maximised over the whole screen.
+    void showOnScreen();
+
+    // The setting value of the interface language as read at start-up or
+    // chosen in the options; selects the hover hints.
+    QString LanguageSetting() const;
+    // The language last switched to.
+    Language InterfaceLanguage() const;
+
+    // The language actions.
+    void SwitchLanguage(Language language);
+    void menu_21Click();
+    void menu_22Click();
+    void menu_23Click();
+    void menu_24Click();
+
+    void ConfirmQuit();
+    void showAbout();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildLanguageActions();
+    void connectHandlers();
+
+    void readStartupSettings();
+    void switchToStartupLanguage();
+    void sizePageBackgrounds();
+    void closeSplash();
+    void FormDestroy();
+    void FormResize();
+
+    void TntComboBox2Change(int item);
+    void applyLanguageLayout(Language language);
+    void img_closeMouseMove();
+    void img_closeMouseDown();
+    void img_closeMouseUp();
+
+    Splash* splash_;
+
+    Notebook* Notebook1;
+    QLabel* TntLabel10;
+    QLabel* lbl_ver;
+    QComboBox* ComboBox1;
+    QLineEdit* yy;
+    QLabel* lbl_hint;
+    Picture* img_close;
+    Picture* img_help;
+    Picture* Img_about;
+    QMenu* TntPopupMenu1;
+    QAction* menu_21;
+    QAction* menu_22;
+    QAction* menu_23;
+    QAction* menu_24;
+};

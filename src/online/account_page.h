@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/page.h"
+
+// The free account page.
+class AccountPage : public Page {
+    Q_OBJECT
+public:
+    explicit AccountPage(QWidget* parent) : Page(QStringLiteral("account"), QStringLiteral("img_zh"), parent) {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/page.h"
+
+// The initials page: the 21 initials, how each is pronounced, examples.
+class InitialsPage : public Page {
+    Q_OBJECT
+public:
+    explicit InitialsPage(QWidget* parent) : Page(QStringLiteral("smxx"), QStringLiteral("img0"), parent) {}
+};

@@ -1,0 +1,12 @@
+#include "shell/page.h"
+
+#include "platform/widgets/picture.h"
+#include "shell/named_bitmaps.h"
+
+Page::Page(const QString& caption, const QString& backgroundName, QWidget* parent)
+    : QWidget(parent), caption_(caption), background_(new Picture(backgroundName, this, true))
+{
+    setObjectName(caption);
+    background_->setPicture(NamedBitmap(QStringLiteral("page")));
+    background_->lower();
+}
