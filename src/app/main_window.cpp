@@ -269,9 +269,9 @@ void MainWindow::resizeEvent(QResizeEvent*)
 
 void MainWindow::closeEvent(QCloseEvent*)
 {
-    // Closed by the window system (there is no caption bar of its own to
-    // close it): the program ends as after the quit question's Yes.
-    QApplication::quit();
+    // Closed by the window system rather than by the close button: the
+    // program ends as after the quit question's Yes.
+    QApplication::exit(0);
 }
 
 void MainWindow::FormResize()
@@ -383,8 +383,10 @@ void MainWindow::img_closeMouseUp()
 
 void MainWindow::ConfirmQuit()
 {
+    // Ending the message loop ends the program; the window is destroyed
+    // when it returns.
     if (askYesNo(this, QStringLiteral("Question"), quitQuestionFor(systemDefaultLanguageId())))
-        QApplication::quit();
+        QApplication::exit(0);
 }
 
 void MainWindow::showAbout()
