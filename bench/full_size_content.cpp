@@ -1,0 +1,50 @@
+#include "full_size_content.h"
+
+#include "content/text_readers.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int TableCodeUnits = 512 * 1024; // 1 MB of UTF-16
+
+// A table of CJK records, one per line, like the real tables' shape.
+QString tableText()
+{
+    QString text;
+    text.reserve(TableCodeUnits);
+    char16_t character = 0x4E00;
+    while (text.size() < TableCodeUnits) {
+        for (int i = 0; i < 12; ++i)
+            text.append(QChar(character++ % 0x5000 + 0x4E00));
+        text.append(QStringLiteral(" pin1 yin1 meaning\r\n"));
+    }
+    return text;
+}
+
+void writeUtf16(const QString& path, const QString& text)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("\xFF\xFE", 2);
+    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+} // namespace
+
+void writeFullSizeContent(const QString& folder)
+{
+    const QString plain = tableText();
+    const QString scrambled = Descramble(plain);
+    for (const char* table : {"data/py/py.txt", "data/py/ws.txt", "data/py/hzjm.txt", "data/hsk/cs.txt",
+                              "data/py/dzjm.txt"})
+        writeUtf16(folder + QLatin1Char('/') + QLatin1String(table), scrambled);
+    writeUtf16(folder + QStringLiteral("/data/xxnr/3500.txt"), plain);
+
+    const QDir languages(QStringLiteral(TONAVO_LANGUAGE_DIR));
+    QDir().mkpath(folder + QStringLiteral("/language"));
+    for (const QString& name : languages.entryList({QStringLiteral("*.ini")}, QDir::Files))
+        QFile::copy(languages.filePath(name), folder + QStringLiteral("/language/") + name);
+}

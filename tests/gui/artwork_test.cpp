@@ -1,0 +1,36 @@
+#include "shell/named_bitmaps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ArtworkTest, EveryCatalogueEntryRenders)
+{
+    const QStringList names = namedBitmapNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names)
+        EXPECT_FALSE(NamedBitmap(name).isNull()) << name.toStdString();
+}
+
+TEST(ArtworkTest, PicturesTheWindowsUseExistAtTheirSizes)
+{
+    struct Case {
+        const char* name;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"splash", {640, 478}}, {"gb1", {27, 22}},   {"gb2", {27, 22}},   {"gb3", {27, 22}},
+        {"help1", {32, 32}},    {"help2", {32, 32}}, {"about1", {32, 32}}, {"about2", {32, 32}},
+        {"icon", {64, 64}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NamedBitmap(QLatin1String(c.name)).size(), c.size) << c.name;
+}
+
+TEST(ArtworkTest, NamesIgnoreLetterCase)
+{
+    EXPECT_EQ(NamedBitmap(QStringLiteral("GB1")).toImage(), NamedBitmap(QStringLiteral("gb1")).toImage());
+    EXPECT_TRUE(NamedBitmap(QStringLiteral("no such picture")).isNull());
+}
+
+} // namespace
