@@ -1,12 +1,20 @@
-# Starts a virtual display on the first free display number and exports
-# DISPLAY; sets XVFB_PID. Sourced by the scripts that run the program headless.
+# Starts a virtual display and exports DISPLAY; sets XVFB_PID. The server
+# picks a free display number itself, so parallel runs never collide.
+# Sourced by the scripts that run the program headless.
 start_xvfb() {
-  local display=99
-  while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
-  export DISPLAY=:$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 100); do
+    if [[ -s $number_file ]]; then
+      export DISPLAY=:$(tr -d '[:space:]' <"$number_file")
+      rm -f "$number_file"
+      return 0
+    fi
+    sleep 0.1
+  done
+  rm -f "$number_file"
   echo "xvfb: the virtual display did not start" >&2
   return 1
 }
