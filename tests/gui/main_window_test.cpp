@@ -9,6 +9,7 @@
 #include "support/message_boxes.h"
 #include "support/temp_app_dir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
@@ -235,6 +236,25 @@ TEST_F(MainWindowTest, LanguageActionsRearrangeThePagesControls)
     started.window->menu_22Click();
     EXPECT_EQ(lessons->itemText(0), QStringLiteral("Lesson 1"));
     EXPECT_EQ(started.languageBoxItem(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AboutButtonShowsTheSplashModallyUntilClicked)
+{
+    const StartedWindow started = startWindow();
+    QWidget* shownModal = nullptr;
+    QTimer::singleShot(50, [&] {
+        shownModal = QApplication::activeModalWidget();
+        if (shownModal)
+            QTest::mouseClick(shownModal->findChild<Picture*>(QStringLiteral("TntImage1")), Qt::LeftButton);
+    });
+    QTest::mouseClick(started.control<Picture>("Img_about"), Qt::LeftButton);
+
+    ASSERT_NE(qobject_cast<Splash*>(shownModal), nullptr);
+    EXPECT_FALSE(shownModal->isVisible());
 }
 
 } // namespace
