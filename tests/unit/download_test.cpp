@@ -1,0 +1,247 @@
+#include "content/download.h"
+#include "qt_printers.h"
+#include "support/temp_app_dir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A small HTTP server on 127.0.0.1 that answers each request path with fixed
+// raw bytes (status line, headers and body as given) and then closes the
+// connection. It serves from its own thread while the test blocks in a
+// download.
+class LocalHttpServer {
+public:
+    explicit LocalHttpServer(std::map<QByteArray, QByteArray> responses) : responses_(std::move(responses))
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener_, 8) != 0
+            || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ADD_FAILURE() << "cannot listen on 127.0.0.1";
+        port_ = ntohs(address.sin_port);
+        if (pipe(stop_) != 0)
+            ADD_FAILURE() << "cannot create a pipe";
+        thread_ = std::thread([this] { serve(); });
+    }
+
+    ~LocalHttpServer()
+    {
+        (void)!write(stop_[1], "x", 1);
+        thread_.join();
+        close(listener_);
+        close(stop_[0]);
+        close(stop_[1]);
+    }
+
+    QString url(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QString::fromLatin1(path));
+    }
+
+    // Request paths in the order they came.
+    QList<QByteArray> requests() const
+    {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void serve()
+    {
+        for (;;) {
+            pollfd watched[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            if (poll(watched, 2, -1) < 0 || (watched[1].revents & POLLIN))
+                return;
+            const int connection = accept(listener_, nullptr, nullptr);
+            if (connection >= 0) {
+                answer(connection);
+                close(connection);
+            }
+        }
+    }
+
+    void answer(int connection)
+    {
+        QByteArray request;
+        char buffer[4096];
+        while (!request.contains("\r\n\r\n")) {
+            const ssize_t got = read(connection, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            request.append(buffer, got);
+        }
+        const QByteArray path = request.split(' ').value(1);
+        {
+            std::lock_guard lock(mutex_);
+            requests_.append(path);
+        }
+        const auto found = responses_.find(path);
+        const QByteArray response = found != responses_.end()
+                                        ? found->second
+                                        : QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+        for (qsizetype sent = 0; sent < response.size();) {
+            const ssize_t wrote = send(connection, response.constData() + sent, size_t(response.size() - sent), MSG_NOSIGNAL);
+            if (wrote <= 0)
+                return;
+            sent += wrote;
+        }
+        shutdown(connection, SHUT_WR);
+        // Let the client read everything before the socket closes.
+        while (read(connection, buffer, sizeof buffer) > 0) {
+        }
+    }
+
+    std::map<QByteArray, QByteArray> responses_;
+    int listener_ = -1;
+    int stop_[2] = {-1, -1};
+    quint16 port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    QList<QByteArray> requests_;
+};
+
+QByteArray ok(const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+         + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Every byte value, and enough of them to need many writes.
+QByteArray binaryBody()
+{
+    QByteArray body;
+    for (int i = 0; i < 300 * 1024; ++i)
+        body.append(char((i * 7 + i / 256) & 0xFF));
+    return body;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
+}
+
+const QByteArray OldContent = "the copy from last time";
+
+std::map<QByteArray, QByteArray> serverAnswers()
+{
+    return {
+        {"/files/lesson1.txt", ok("lesson one\r\n")},
+        {"/files/audio.bin", ok(binaryBody())},
+        {"/files/empty.txt", ok(QByteArray())},
+        {"/moved", "HTTP/1.1 302 Found\r\nLocation: /files/lesson1.txt\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"/moved-to-missing", "HTTP/1.1 301 Moved Permanently\r\nLocation: /gone\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"/error", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\nConnection: close\r\n\r\noops!"},
+        // Promises more than it sends, then closes.
+        {"/cut", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n" + QByteArray(5000, 'p')},
+        // Closes before finishing the status line.
+        {"/garbled", "HTTP/1.1 2"},
+    };
+}
+
+} // namespace
+
+TEST(DownloadToFile, WritesTheBodyIntoTheFile)
+{
+    LocalHttpServer server(serverAnswers());
+    TempAppDir app;
+    QDir().mkpath(app.path() + QStringLiteral("Data/Audio"));
+
+    const QString text = app.path() + QStringLiteral("lesson1.txt");
+    ASSERT_TRUE(DownloadToFile(server.url("/files/lesson1.txt"), text));
+    EXPECT_EQ(contentsOf(text), QByteArray("lesson one\r\n"));
+
+    // The path in its written form: backslashes, other letter case.
+    ASSERT_TRUE(DownloadToFile(server.url("/files/audio.bin"), app.path() + QStringLiteral("data\\audio\\a.bin")));
+    EXPECT_EQ(contentsOf(app.path() + QStringLiteral("Data/Audio/a.bin")), binaryBody());
+
+    const QString empty = app.path() + QStringLiteral("empty.txt");
+    ASSERT_TRUE(DownloadToFile(server.url("/files/empty.txt"), empty));
+    EXPECT_TRUE(QFileInfo(empty).isFile());
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+}
+
+TEST(DownloadToFile, ReplacesAnExistingFileAndFollowsRedirects)
+{
+    LocalHttpServer server(serverAnswers());
+    TempAppDir app;
+    const QString target = app.write(QStringLiteral("lesson1.txt"), OldContent);
+    ASSERT_TRUE(DownloadToFile(server.url("/moved"), target));
+    EXPECT_EQ(contentsOf(target), QByteArray("lesson one\r\n"));
+    EXPECT_EQ(server.requests(), (QList<QByteArray>{"/moved", "/files/lesson1.txt"}));
+    EXPECT_EQ(QDir(app.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson1.txt")});
+}
+
+TEST(DownloadToFile, FailureAnswersFalseAndLeavesTheFileAsItWas)
+{
+    LocalHttpServer server(serverAnswers());
+    // A port that is bound but not listening refuses every connection.
+    const int refusing = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(refusing, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const QString refusedUrl = QStringLiteral("http://127.0.0.1:%1/files/lesson1.txt").arg(ntohs(address.sin_port));
+
+    const std::pair<const char*, QString> failures[] = {
+        {"not found", server.url("/files/missing.txt")},
+        {"server error", server.url("/error")},
+        {"redirect to a missing file", server.url("/moved-to-missing")},
+        {"cut off", server.url("/cut")},
+        {"garbled answer", server.url("/garbled")},
+        {"refused", refusedUrl},
+        {"not a web address", QStringLiteral("file:///etc/hostname")},
+    };
+    for (const auto& [what, url] : failures) {
+        TempAppDir app;
+        const QString existing = app.write(QStringLiteral("lesson.txt"), OldContent);
+        EXPECT_FALSE(DownloadToFile(url, existing)) << what;
+        EXPECT_EQ(contentsOf(existing), OldContent) << what;
+
+        const QString fresh = app.path() + QStringLiteral("new.txt");
+        EXPECT_FALSE(DownloadToFile(url, fresh)) << what;
+        EXPECT_EQ(QDir(app.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.txt")})
+            << what << ": nothing else is left in the folder";
+    }
+    close(refusing);
+}
+
+TEST(DownloadToFile, TargetThatCannotBeWrittenAnswersFalse)
+{
+    LocalHttpServer server(serverAnswers());
+    TempAppDir app;
+    EXPECT_FALSE(DownloadToFile(server.url("/files/lesson1.txt"), app.path() + QStringLiteral("no\\such\\folder\\a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(app.path() + QStringLiteral("no")));
+
+    // A folder in the target's place.
+    QDir().mkpath(app.path() + QStringLiteral("lesson1.txt"));
+    EXPECT_FALSE(DownloadToFile(server.url("/files/lesson1.txt"), app.path() + QStringLiteral("lesson1.txt")));
+    EXPECT_TRUE(QFileInfo(app.path() + QStringLiteral("lesson1.txt")).isDir());
+
+    // A file in the place of the target's folder.
+    const QString notAFolder = app.write(QStringLiteral("plain"), OldContent);
+    EXPECT_FALSE(DownloadToFile(server.url("/files/lesson1.txt"), notAFolder + QStringLiteral("/a.txt")));
+    EXPECT_EQ(contentsOf(notAFolder), OldContent);
+}
