@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/splash.h"
+#include "audio/audio_setup.h"
+#include "audio/recording_panel.h"
 #include "characters/hsk_page.h"
 #include "characters/picture_cards_page.h"
 #include "characters/pinyin_conversion_page.h"
@@ -20,6 +22,9 @@
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/notebook.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/string_grid.h"
+#include "pinyin/pinyin_grid.h"
+#include "pinyin/pinyin_tables.h"
 #include "pronunciation/exercises_page.h"
 #include "pronunciation/finals_page.h"
 #include "pronunciation/initials_page.h"
@@ -144,6 +149,8 @@ void MainWindow::buildControls()
                                     this);
     Img_about->move(600, 0);
     img_help->move(640, 0);
+
+    panel_ld = new RecordingPanel(this);
 }
 
 void MainWindow::buildLanguageActions()
@@ -189,8 +196,7 @@ void MainWindow::FormCreate()
     windowFont.setFixedPitch(false);
     setFont(windowFont);
 
-    // Here the sound layer opens: the model level strip's bitmap, the audio
-    // device, the recording device and the recording panel's input list.
+    OpenAudio(this, panel_ld);
 
     runGuarded(this, [this] { readStartupSettings(); });
     runGuarded(this, [this] { switchToStartupLanguage(); });
@@ -201,8 +207,11 @@ void MainWindow::FormCreate()
 
     sizePageBackgrounds();
 
-    // Here the pinyin grids of the initials, syllable and finals pages are
-    // filled, and the initials page selects its first initial.
+    fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("TntStringGrid1")), toStringList(InitialsTable), 2);
+    findChild<StringGrid*>(QStringLiteral("TntStringGrid1"))->setCurrentCell(0, 0);
+    // Here the initials page shows its first initial.
+    fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("StringGrid1")), syllableGroupKeys(), 2);
+    fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("TntStringGrid2")), toStringList(FinalsTable), 3);
 
     runGuarded(this, [] { LoadContentStrings(); });
 
@@ -256,8 +265,8 @@ void MainWindow::showOnScreen()
 
 void MainWindow::FormDestroy()
 {
-    // Here the dictionary worker's handle is closed and the sound layer is
-    // released (recording buffer, recording, output device, library).
+    // Here the dictionary worker's handle is closed.
+    CloseAudio(panel_ld);
 }
 
 // ---------------------------------------------------------------- layout

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class RecordingPanel;
 class Notebook;
 class Picture;
 class Splash;
@@ -44,6 +45,8 @@ public:
 
     void ConfirmQuit();
     void showAbout();
+
+    RecordingPanel* recordingPanel() const { return panel_ld; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -83,4 +86,5 @@ private:
     QAction* menu_22;
     QAction* menu_23;
     QAction* menu_24;
+    RecordingPanel* panel_ld;
 };

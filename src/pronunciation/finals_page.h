@@ -2,9 +2,13 @@
 
 #include "shell/page.h"
 
+class StringGrid;
+
 // The finals page: the finals, how each is pronounced, examples.
 class FinalsPage : public Page {
     Q_OBJECT
 public:
-    explicit FinalsPage(QWidget* parent) : Page(QStringLiteral("ymxx"), QStringLiteral("img1"), parent) {}
+    explicit FinalsPage(QWidget* parent);
+
+    StringGrid* TntStringGrid2;
 };

@@ -1,5 +1,5 @@
 #include "content/download.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 #include "support/temp_app_dir.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "i18n/languages.h"
 #include "platform/errors/app_error.h"
 #include "platform/locale/system_language.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 #include "support/temp_app_dir.h"
 
 #include <QAction>

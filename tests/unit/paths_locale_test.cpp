@@ -1,7 +1,7 @@
 #include "content/app_dir.h"
 #include "platform/locale/system_language.h"
 #include "platform/paths/path_resolver.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 #include "support/temp_app_dir.h"
 
 #include <QCoreApplication>

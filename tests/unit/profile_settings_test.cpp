@@ -1,7 +1,7 @@
 #include "content/app_dir.h"
 #include "platform/errors/app_error.h"
 #include "platform/profile/profile_file.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 #include "settings/settings.h"
 #include "support/temp_app_dir.h"
 #include "unreadable_file.h"

@@ -2,7 +2,7 @@
 #include "content/text_readers.h"
 #include "platform/errors/app_error.h"
 #include "support/temp_app_dir.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 #include "unreadable_file.h"
 
 #include <QDir>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QTableWidget>
+
+// A grid of text cells without header rows or columns, one cell selected
+// at a time.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    StringGrid(const QString& name, QWidget* parent, int columns, int rows, int rowHeight);
+};
