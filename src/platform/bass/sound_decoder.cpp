@@ -147,8 +147,6 @@ std::shared_ptr<const DecodedSound> decode(ByteSource& source)
         }
         frames += read;
     }
-    if (frames == 0)
-        return nullptr;
     return sound;
 }
 
@@ -186,8 +184,10 @@ std::shared_ptr<const DecodedSound> decodeSource(ByteSource& source)
 {
     if (source.size() <= 0)
         return nullptr;
+    // A file with no sound in it is still a sound file: it plays nothing
+    // and measures as empty.
     auto sound = decode(source);
-    if (!sound && fillInDataSize(source))
+    if (sound && sound->samples.empty() && fillInDataSize(source))
         sound = decode(source);
     return sound;
 }
