@@ -1,0 +1,9 @@
+#include "shell/click_sound.h"
+
+#include "content/app_dir.h"
+#include "platform/bass/click_sound.h"
+
+void ClickSound(const QString& relativePath)
+{
+    playClickSound(contentPath(relativePath));
+}
