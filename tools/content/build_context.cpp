@@ -1,0 +1,44 @@
+#include "build_context.h"
+
+#include "platform/errors/app_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+BuildContext::BuildContext(Options options) : options_(std::move(options)) {}
+
+QString BuildContext::outputPath(const QString& relativePath) const
+{
+    return QDir(options_.outputFolder).filePath(relativePath);
+}
+
+bool BuildContext::outputExists(const QString& relativePath) const
+{
+    return QFileInfo::exists(outputPath(relativePath));
+}
+
+bool BuildContext::writeOutput(const QString& relativePath, const QByteArray& bytes)
+{
+    const QString path = outputPath(relativePath);
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes) {
+        ++unchanged_;
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("Cannot write \"%1\". %2").arg(path, file.errorString()));
+    ++written_;
+    return true;
+}
+
+void BuildContext::report(const QString& stage, const QString& message) const
+{
+    std::fprintf(stdout, "%-12s %s\n", qPrintable(stage), qPrintable(message));
+    std::fflush(stdout);
+}
