@@ -31,6 +31,8 @@
 #include "pronunciation/syllable_table_page.h"
 #include "settings/settings.h"
 #include "shell/named_bitmaps.h"
+#include "shell/navigation_state.h"
+#include "shell/section_menu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -143,12 +145,10 @@ void MainWindow::buildControls()
     lbl_hint->setGeometry(16, 0, 420, 20);
 
     img_close = createButtonPicture(QStringLiteral("img_close"), QStringLiteral("gb1"), QStringLiteral("Close"), this);
-    img_help = createButtonPicture(QStringLiteral("img_help"), QString(), QString(), this);
-    img_help->resize(32, 32);
-    Img_about = createButtonPicture(QStringLiteral("Img_about"), QStringLiteral("about1"), QStringLiteral("About"),
-                                    this);
-    Img_about->move(600, 0);
-    img_help->move(640, 0);
+
+    sectionMenu_ = new SectionMenu(this, Notebook1, lbl_hint, [this] { return LanguageSetting(); });
+    img_help = findChild<Picture*>(QStringLiteral("img_help"));
+    Img_about = findChild<Picture*>(QStringLiteral("Img_about"));
 
     panel_ld = new RecordingPanel(this);
 }
@@ -202,8 +202,9 @@ void MainWindow::FormCreate()
     runGuarded(this, [this] { switchToStartupLanguage(); });
     img_help->setPicture(NamedBitmap(QStringLiteral("help1")));
 
-    // Here the section menu resets its state: the single-character position
-    // to 1, the hovered item to none, the open level to the first.
+    // Here the single-character page's position goes back to its first character.
+    HoverItem() = QStringLiteral("0");
+    OpenLevel() = QStringLiteral("1");
 
     sizePageBackgrounds();
 
@@ -299,10 +300,17 @@ void MainWindow::FormResize()
     img_close->move(w - 42, 12);
     ComboBox1->move(w - 195, 12);
     lbl_hint->move(lbl_hint->x(), h - 25);
-    for (Picture* button : {Img_about, img_help})
-        button->move(button->x(), h - 36);
+    for (const ToolButton& button : ToolButtons) {
+        Picture* picture = sectionMenu_->picture(button.image);
+        picture->move(picture->x(), h - 36);
+    }
+    QWidget* plate = sectionMenu_->picture(QStringLiteral("Image23"));
+    plate->move(plate->x(), plateTop);
     TntLabel10->move(TntLabel10->x(), plateTop + 8);
     lbl_ver->move(lbl_ver->x(), plateTop + 8);
+    sectionMenu_->placeHeadersBelowOpenLevel();
+    if (auto* frame = findChild<QWidget*>(QStringLiteral("Shape1")))
+        frame->resize(frame->width(), plateTop - 70);
 }
 
 // ---------------------------------------------------------------- language

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class RecordingPanel;
+class SectionMenu;
 class Notebook;
 class Picture;
 class Splash;
@@ -47,6 +48,7 @@ public:
     void showAbout();
 
     RecordingPanel* recordingPanel() const { return panel_ld; }
+    SectionMenu* sectionMenu() const { return sectionMenu_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -87,4 +89,5 @@ private:
     QAction* menu_23;
     QAction* menu_24;
     RecordingPanel* panel_ld;
+    SectionMenu* sectionMenu_;
 };

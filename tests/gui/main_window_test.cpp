@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -137,19 +136,19 @@ TEST_F(MainWindowTest, LanguageBoxWithMissingFileReportsAndWritesNothing)
     EXPECT_EQ(started.caption("lbl_hint"), QStringLiteral("Welcome to use Tonavo"));
 }
 
-// Presses and releases the close button, answering the quit question; the
-// result is the exit code the message loop ended with, or -1 if it went on.
+// Presses and releases the close button inside the application's own
+// message loop, answering the quit question; the result is the exit code
+// the loop ended with, or -1 if the program went on.
 int pressCloseButton(MainWindow& window, QMessageBox::StandardButton answer, QList<ShownMessageBox>* shown)
 {
     MessageBoxAnswerer answerer(answer);
-    QEventLoop loop;
     QTimer::singleShot(0, &window, [&] {
         auto* close = window.findChild<Picture*>(QStringLiteral("img_close"));
         QTest::mousePress(close, Qt::LeftButton);
         QTest::mouseRelease(close, Qt::LeftButton);
-        QTimer::singleShot(200, &loop, [&] { loop.exit(-1); });
+        QTimer::singleShot(200, &window, [] { QApplication::exit(-1); });
     });
-    const int code = loop.exec();
+    const int code = QApplication::exec();
     *shown = answerer.shown();
     return code;
 }

@@ -1,0 +1,475 @@
+#include "shell/section_menu.h"
+
+#include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/mouse_events.h"
+#include "platform/widgets/notebook.h"
+#include "platform/widgets/picture.h"
+#include "shell/click_sound.h"
+#include "shell/named_bitmaps.h"
+#include "shell/navigation_state.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+const QString HeaderSound = QStringLiteral("data\\mp3\\sound1.wav");
+const QString EntrySound = QStringLiteral("data\\mp3\\sound2.wav");
+const QColor Hovered(0, 0, 255);
+const QColor Resting(0, 0, 0);
+
+constexpr QSize EntryPictureSize(48, 40);
+constexpr QSize ArrowSize(12, 14);
+constexpr int HeaderLeft = 18;
+constexpr int ToolBarLeft = 450;
+constexpr int ToolBarStep = 44;
+constexpr QSize HeaderSize(168, 26);
+
+// Designed header tops while level 1 is open; the rest follow the plate.
+constexpr int FirstHeaderTop = 60;
+constexpr int FirstHeaderLabelTop = 67;
+
+QLabel* createLabel(const QString& name, const QString& caption, QWidget* parent, int pixelSize)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(designFont(QStringLiteral("MS Song"), pixelSize));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+void setColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QList<const MenuEntry*> entriesOf(int level)
+{
+    QList<const MenuEntry*> entries;
+    for (const MenuEntry& entry : MenuEntries) {
+        if (entry.level == level)
+            entries.append(&entry);
+    }
+    return entries;
+}
+
+} // namespace
+
+SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
+                         std::function<QString()> languageSetting)
+    : QObject(window), window_(window), pages_(pages), statusLine_(statusLine),
+      languageSetting_(std::move(languageSetting))
+{
+    auto* frame = new QFrame(window);
+    frame->setObjectName(QStringLiteral("Shape1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #e2d5bd; border-radius: 6px; }"));
+    frame->setGeometry(10, 55, 187, 500);
+    auto* plate = new Picture(QStringLiteral("Image23"), window, true);
+    plate->setPicture(NamedBitmap(QStringLiteral("version_plate")));
+    plate->setGeometry(HeaderLeft, 0, HeaderSize.width(), 30);
+    plate->lower();
+    for (const MenuLevel& level : MenuLevels)
+        buildLevel(level);
+    for (const MenuEntry& entry : MenuEntries)
+        buildEntry(entry);
+    buildToolBar();
+    connectHandlers();
+    for (int level = 2; level <= 4; ++level)
+        panel(level)->hide();
+}
+
+void SectionMenu::buildLevel(const MenuLevel& level)
+{
+    auto* header = new Picture(level.header, window_, true);
+    header->setPicture(NamedBitmap(QStringLiteral("level_bar")));
+    header->setGeometry(QRect(QPoint(HeaderLeft, FirstHeaderTop), HeaderSize));
+    header->setCursor(Qt::PointingHandCursor);
+    QLabel* caption = createLabel(level.headerLabel, level.caption, window_, 15);
+    caption->setGeometry(HeaderLeft, FirstHeaderLabelTop, HeaderSize.width(), 16);
+
+    auto* panelWidget = new QWidget(window_);
+    panelWidget->setObjectName(level.panel);
+    panelWidget->setGeometry(level.panelBounds);
+    auto* background = new Picture(level.panel + QStringLiteral("_background"), panelWidget, true);
+    background->setPicture(NamedBitmap(QStringLiteral("menu_panel")));
+    background->setGeometry(panelWidget->rect());
+
+    auto* arrow = new Picture(level.arrow, panelWidget);
+    arrow->setPicture(NamedBitmap(QStringLiteral("arrow")));
+    arrow->setGeometry(QRect(QPoint(2, level.arrowStart), ArrowSize));
+}
+
+void SectionMenu::buildEntry(const MenuEntry& entry)
+{
+    QWidget* parent = panel(entry.level);
+    auto* image = new Picture(entry.image, parent);
+    image->setPicture(NamedBitmap(entry.normalBitmap));
+    image->setGeometry(QRect(QPoint((parent->width() - EntryPictureSize.width()) / 2, entry.imageTop),
+                             EntryPictureSize));
+    image->setCursor(Qt::PointingHandCursor);
+    QLabel* caption = createLabel(entry.label, entry.caption, parent, 14);
+    caption->setGeometry(0, entry.labelTop, parent->width(), 18);
+    // The entry the designed arrow marks starts out selected.
+    show(entry, arrowMarks(entry));
+}
+
+void SectionMenu::buildToolBar()
+{
+    int left = ToolBarLeft;
+    for (const ToolButton& button : ToolButtons) {
+        auto* image = new Picture(button.image, window_);
+        image->setPicture(NamedBitmap(button.normalBitmap));
+        image->setGeometry(left, 0, 32, 32);
+        left += ToolBarStep;
+        image->setCursor(Qt::PointingHandCursor);
+        image->setToolTip(button.tooltip);
+    }
+}
+
+void SectionMenu::connectHandlers()
+{
+    for (int level = 1; level <= 4; ++level) {
+        const MenuLevel& designed = menuLevel(level);
+        for (QWidget* header : {static_cast<QWidget*>(picture(designed.header)),
+                                static_cast<QWidget*>(label(designed.headerLabel))})
+            connect(MouseEvents::of(header), &MouseEvents::clicked, this, [this, level] { openLevel(level); });
+        connect(MouseEvents::of(picture(designed.panel + QStringLiteral("_background"))), &MouseEvents::moved, this,
+                [this, level] { hoverPanel(level); });
+    }
+    for (const MenuEntry& entry : MenuEntries) {
+        const QString image = entry.image;
+        for (QWidget* part : {static_cast<QWidget*>(picture(entry.image)), static_cast<QWidget*>(label(entry.label))})
+            connect(MouseEvents::of(part), &MouseEvents::clicked, this, [this, image] { chooseEntry(image); });
+        connect(MouseEvents::of(picture(entry.image)), &MouseEvents::moved, this, [this, image] { hoverEntry(image); });
+        // The exercises label only lights up; its picture does the rest.
+        if (entry.label == QLatin1String("lbl_pylx"))
+            connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
+                    [this, label = label(entry.label)] { setColour(label, Hovered); });
+        else
+            connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
+                    [this, image] { hoverEntry(image); });
+    }
+    for (const ToolButton& button : ToolButtons) {
+        const QString image = button.image;
+        connect(MouseEvents::of(picture(image)), &MouseEvents::moved, this, [this, image] { hoverToolButton(image); });
+    }
+}
+
+void SectionMenu::setEntrySetUp(const QString& entryImage, std::function<void()> setUp)
+{
+    entrySetUps_.insert(entryImage, std::move(setUp));
+}
+
+// ---------------------------------------------------------------- lookups
+
+Picture* SectionMenu::picture(const QString& name) const
+{
+    return window_->findChild<Picture*>(name);
+}
+
+QLabel* SectionMenu::label(const QString& name) const
+{
+    return window_->findChild<QLabel*>(name);
+}
+
+QWidget* SectionMenu::panel(int level) const
+{
+    return window_->findChild<QWidget*>(menuLevel(level).panel);
+}
+
+bool SectionMenu::arrowMarks(const MenuEntry& entry) const
+{
+    return picture(menuLevel(entry.level).arrow)->y() == entry.arrowTop;
+}
+
+void SectionMenu::moveArrow(int level, int top)
+{
+    Picture* arrow = picture(menuLevel(level).arrow);
+    arrow->move(arrow->x(), top);
+}
+
+void SectionMenu::show(const MenuEntry& entry, bool highlighted)
+{
+    picture(entry.image)->setPicture(NamedBitmap(highlighted ? entry.highlightBitmap : entry.normalBitmap));
+}
+
+int SectionMenu::headerTop(const QString& name) const
+{
+    return window_->findChild<QWidget*>(name)->y();
+}
+
+void SectionMenu::setTop(const QString& name, int top)
+{
+    QWidget* widget = window_->findChild<QWidget*>(name);
+    widget->move(widget->x(), top);
+}
+
+// ---------------------------------------------------------------- levels
+
+void SectionMenu::openLevel(int level)
+{
+    const QString id = QString::number(level);
+    if (OpenLevel() == id) {
+        if (level != 1)
+            flashReset();
+        return;
+    }
+    placeHeaders(level);
+    for (int other = 1; other <= 4; ++other)
+        panel(other)->setVisible(other == level);
+    OpenLevel() = id;
+    ClickSound(HeaderSound);
+    selectFirstEntry(level);
+    if (level != 1)
+        flashReset();
+}
+
+void SectionMenu::placeHeaders(int level)
+{
+    const int plate = headerTop(QStringLiteral("Image23"));
+    if (level >= 2) {
+        setTop(QStringLiteral("Image2"), 88);
+        setTop(QStringLiteral("lbl_zj"), 95);
+    }
+    if (level >= 3) {
+        setTop(QStringLiteral("Image3"), 116);
+        setTop(QStringLiteral("lbl_gj"), 121);
+    }
+    if (level == 4) {
+        setTop(QStringLiteral("Image4"), 144);
+        setTop(QStringLiteral("lbl_wl"), 150);
+        return;
+    }
+    setTop(QStringLiteral("lbl_wl"), plate - 21);
+    setTop(QStringLiteral("Image4"), headerTop(QStringLiteral("lbl_wl")) - 7);
+    if (level == 3)
+        return;
+    setTop(QStringLiteral("Image3"), headerTop(QStringLiteral("Image4")) - 28);
+    setTop(QStringLiteral("lbl_gj"), headerTop(QStringLiteral("Image3")) + 6);
+    if (level == 2)
+        return;
+    setTop(QStringLiteral("Image2"), headerTop(QStringLiteral("Image3")) - 28);
+    setTop(QStringLiteral("lbl_zj"), headerTop(QStringLiteral("Image2")) + 6);
+}
+
+void SectionMenu::placeHeadersBelowOpenLevel()
+{
+    const int plate = headerTop(QStringLiteral("Image23"));
+    if (OpenLevel() != QLatin1String("4")) {
+        setTop(QStringLiteral("lbl_wl"), plate - 21);
+        setTop(QStringLiteral("Image4"), headerTop(QStringLiteral("lbl_wl")) - 7);
+    }
+    if (OpenLevel() != QLatin1String("3")) {
+        setTop(QStringLiteral("Image3"), headerTop(QStringLiteral("Image4")) - 28);
+        setTop(QStringLiteral("lbl_gj"), headerTop(QStringLiteral("Image3")) + 6);
+    }
+    if (OpenLevel() != QLatin1String("2")) {
+        setTop(QStringLiteral("Image2"), headerTop(QStringLiteral("Image3")) - 28);
+        setTop(QStringLiteral("lbl_zj"), headerTop(QStringLiteral("Image2")) + 6);
+    }
+}
+
+void SectionMenu::selectFirstEntry(int level)
+{
+    const QList<const MenuEntry*> entries = entriesOf(level);
+    for (const MenuEntry* entry : entries)
+        show(*entry, entry == entries.first());
+    moveArrow(level, entries.first()->arrowTop);
+    pages_->setActivePage(menuLevel(level).page);
+    if (level == 1) {
+        if (QWidget* grid = window_->findChild<QWidget*>(QStringLiteral("TntStringGrid1")))
+            grid->setFocus();
+    } else if (level == 3) {
+        chooseEntry(entries.first()->image);
+        // Here the dialogues page selects its first dialogue.
+    }
+}
+
+void SectionMenu::flashReset()
+{
+    if (QWidget* lessonBox = window_->findChild<QWidget*>(QStringLiteral("scrbox_shenmu")))
+        lessonBox->hide();
+    // Here the Flash lesson's browser goes back to its stand-still page.
+}
+
+// ---------------------------------------------------------------- entries
+
+void SectionMenu::restoreSelection(const MenuEntry& chosen)
+{
+    if (chosen.level == 4) {
+        const MenuEntry& account = *entryByImage(QStringLiteral("img_account"));
+        const MenuEntry& online = *entryByImage(QStringLiteral("img_online"));
+        const MenuEntry& other = &chosen == &account ? online : account;
+        if (arrowMarks(other)) {
+            show(account, &chosen == &account);
+            show(online, &chosen == &online);
+        }
+        return;
+    }
+    for (const MenuEntry* entry : entriesOf(chosen.level)) {
+        const bool skipChosen = chosen.level != 2 && entry == &chosen;
+        if (!skipChosen && arrowMarks(*entry))
+            show(*entry, false);
+    }
+}
+
+void SectionMenu::chooseEntry(const QString& entryImage)
+{
+    const MenuEntry* entry = entryByImage(entryImage);
+    if (!entry)
+        return;
+    restoreSelection(*entry);
+    if (entry->level == 3 && entry->image != QLatin1String("Img_zd") && entry->image != QLatin1String("Img_kyyd"))
+        show(*entry, true);
+    HoverItem() = entry->id;
+    runEntrySteps(*entry);
+}
+
+void SectionMenu::runEntrySteps(const MenuEntry& entry)
+{
+    const auto setUp = [this, &entry] {
+        if (const auto found = entrySetUps_.constFind(entry.image); found != entrySetUps_.constEnd())
+            (*found)();
+    };
+    const bool gridPage = entry.image == QLatin1String("Img_smxx") || entry.image == QLatin1String("Img_ymxx");
+    if (entry.image == QLatin1String("Img_xxhz")) {
+        setUp();
+        if (QWidget* lessons = window_->findChild<QWidget*>(QStringLiteral("TntComboBox1")))
+            lessons->move(6, lessons->y());
+    }
+    if (!entry.page.isEmpty())
+        pages_->setActivePage(entry.page);
+    moveArrow(entry.level, entry.arrowTop);
+    if (gridPage) {
+        const QString gridName = entry.image == QLatin1String("Img_smxx") ? QStringLiteral("TntStringGrid1")
+                                                                          : QStringLiteral("TntStringGrid2");
+        if (QWidget* grid = window_->findChild<QWidget*>(gridName))
+            grid->setFocus();
+        setUp();
+    }
+    ClickSound(EntrySound);
+    if (entry.image == QLatin1String("Img_smxx"))
+        QCoreApplication::processEvents();
+    if (entry.level == 1)
+        flashReset();
+    if (!gridPage && entry.image != QLatin1String("Img_xxhz"))
+        setUp();
+}
+
+// ---------------------------------------------------------------- hover
+
+void SectionMenu::showHint(int position)
+{
+    if (const std::optional<QString> hint = hintText(position, languageSetting_()))
+        statusLine_->setText(*hint);
+}
+
+void SectionMenu::showHint(const MenuEntry& entry)
+{
+    if (entry.hint) {
+        showHint(*entry.hint);
+    } else if (const std::optional<QString> hint = networkHintText(entry.image, languageSetting_())) {
+        statusLine_->setText(*hint);
+    }
+}
+
+void SectionMenu::colourLabels(const MenuEntry& hovered)
+{
+    const bool keepConversionLabel =
+        hovered.image == QLatin1String("Img_ktsz") || hovered.image == QLatin1String("Img_dzxx");
+    for (const MenuEntry* entry : entriesOf(hovered.level)) {
+        if (entry == &hovered)
+            setColour(label(entry->label), Hovered);
+        else if (!(keepConversionLabel && entry->label == QLatin1String("lbl_pyzh")))
+            setColour(label(entry->label), Resting);
+    }
+}
+
+void SectionMenu::highlightOnHover(const MenuEntry& entry)
+{
+    const bool alreadyHovered = HoverItem() == entry.id;
+    const auto restoreOthers = [this, &entry] {
+        for (const MenuEntry* other : entriesOf(entry.level)) {
+            if (other != &entry && !arrowMarks(*other))
+                show(*other, false);
+        }
+    };
+    switch (entry.level) {
+    case 2:
+        show(entry, true);
+        if (alreadyHovered)
+            return;
+        HoverItem() = entry.id;
+        restoreOthers();
+        return;
+    case 3:
+        if (alreadyHovered)
+            return;
+        show(entry, true);
+        restoreOthers();
+        HoverItem() = entry.id;
+        return;
+    default:
+        if (arrowMarks(entry) || alreadyHovered)
+            return;
+        show(entry, true);
+        HoverItem() = entry.id;
+    }
+}
+
+void SectionMenu::hoverEntry(const QString& entryImage)
+{
+    const MenuEntry* entry = entryByImage(entryImage);
+    colourLabels(*entry);
+    showHint(*entry);
+    highlightOnHover(*entry);
+}
+
+void SectionMenu::hoverPanel(int level)
+{
+    for (const MenuEntry* entry : entriesOf(level))
+        setColour(label(entry->label), Resting);
+    if (HoverItem() == QLatin1String("0"))
+        return;
+    if (level == 4) {
+        for (const MenuEntry* entry : entriesOf(level)) {
+            if (!arrowMarks(*entry))
+                show(*entry, false);
+        }
+    } else if (const MenuEntry* hovered = entryById(HoverItem());
+               hovered && hovered->level == level && !arrowMarks(*hovered)) {
+        show(*hovered, false);
+    }
+    HoverItem() = QStringLiteral("0");
+}
+
+void SectionMenu::hoverToolButton(const QString& buttonImage)
+{
+    for (const ToolButton& button : ToolButtons) {
+        if (button.image != buttonImage)
+            continue;
+        showHint(button.hint);
+        if (HoverItem() != button.id)
+            picture(button.image)->setPicture(NamedBitmap(button.highlightBitmap));
+        HoverItem() = button.id;
+    }
+}
+
+void SectionMenu::hoverToolBar()
+{
+    for (const ToolButton& button : ToolButtons)
+        picture(button.image)->setPicture(NamedBitmap(button.normalBitmap));
+    HoverItem() = QStringLiteral("0");
+}
+
+void SectionMenu::ResetHover()
+{
+    if (const MenuEntry* entry = entryById(HoverItem()); entry && !arrowMarks(*entry))
+        show(*entry, false);
+}
