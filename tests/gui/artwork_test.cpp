@@ -1,3 +1,4 @@
+#include "shell/menu_tables.h"
 #include "shell/named_bitmaps.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,18 @@ TEST(ArtworkTest, PicturesTheWindowsUseExistAtTheirSizes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(NamedBitmap(QLatin1String(c.name)).size(), c.size) << c.name;
+}
+
+TEST(ArtworkTest, EveryMenuAndToolBarPictureExists)
+{
+    QStringList names = {QStringLiteral("level_bar"), QStringLiteral("arrow"), QStringLiteral("version_plate"),
+                         QStringLiteral("menu_panel")};
+    for (const MenuEntry& entry : MenuEntries)
+        names << entry.normalBitmap << entry.highlightBitmap;
+    for (const ToolButton& button : ToolButtons)
+        names << button.normalBitmap << button.highlightBitmap;
+    for (const QString& name : names)
+        EXPECT_FALSE(NamedBitmap(name).isNull()) << name.toStdString();
 }
 
 TEST(ArtworkTest, NamesIgnoreLetterCase)
