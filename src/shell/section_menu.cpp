@@ -80,8 +80,7 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
         buildEntry(entry);
     buildToolBar();
     connectHandlers();
-    for (int level = 2; level <= 4; ++level)
-        panel(level)->hide();
+    showOpenLevel(1);
 }
 
 void SectionMenu::buildLevel(const MenuLevel& level)
@@ -221,13 +220,21 @@ void SectionMenu::openLevel(int level)
         return;
     }
     placeHeaders(level);
-    for (int other = 1; other <= 4; ++other)
-        panel(other)->setVisible(other == level);
+    showOpenLevel(level);
     OpenLevel() = id;
     ClickSound(HeaderSound);
     selectFirstEntry(level);
     if (level != 1)
         flashReset();
+}
+
+void SectionMenu::showOpenLevel(int level)
+{
+    for (int other = 1; other <= 4; ++other) {
+        panel(other)->setVisible(other == level);
+        picture(menuLevel(other).header)
+            ->setPicture(NamedBitmap(other == level ? QStringLiteral("level_bar_open") : QStringLiteral("level_bar")));
+    }
 }
 
 void SectionMenu::placeHeaders(int level)

@@ -48,6 +48,7 @@ private:
     void connectHandlers();
 
     void placeHeaders(int level);
+    void showOpenLevel(int level);
     void selectFirstEntry(int level);
     void restoreSelection(const MenuEntry& chosen);
     void runEntrySteps(const MenuEntry& entry);
