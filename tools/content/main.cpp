@@ -19,7 +19,7 @@ namespace {
 
 QList<BuildStage> allStages()
 {
-    return {languageFilesStage()};
+    return {languageFilesStage(), recordingsStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage()};
 }
 
 BuildContext::Options parseOptions(const QCoreApplication& application)

@@ -4,3 +4,7 @@
 
 // The stages of the content pack, in build order.
 BuildStage languageFilesStage();
+BuildStage recordingsStage();
+BuildStage clickSoundsStage();
+BuildStage mouthPicturesStage();
+BuildStage tablesStage();

@@ -1,0 +1,705 @@
+#include "tables.h"
+
+#include "content/text_readers.h"
+#include "pinyin/pinyin_tables.h"
+#include "pinyin/speak_pinyin.h"
+#include "platform/errors/app_error.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+QString readSource(const QString& folder, const QString& relativePath)
+{
+    QFile file(folder + QLatin1Char('/') + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Cannot read the source \"%1\". %2 (run scripts/deps to install the data packages)")
+                           .arg(file.fileName(), file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
+
+bool isHan(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF);
+}
+
+bool isHanText(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isHan);
+}
+
+// "U+4E00" → 一; only characters of the basic plane are of use here.
+QChar codePoint(QStringView text)
+{
+    bool ok = false;
+    const uint value = text.mid(2).toUInt(&ok, 16);
+    return ok && value > 0 && value <= 0xFFFF ? QChar(char16_t(value)) : QChar();
+}
+
+// The Unihan values of the given fields: field → character → value.
+void readUnihan(const QString& text, const QSet<QString>& fields, QHash<QString, QHash<QChar, QString>>& into)
+{
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        if (!line.startsWith(u"U+"))
+            continue;
+        const qsizetype tab1 = line.indexOf(u'\t');
+        const qsizetype tab2 = line.indexOf(u'\t', tab1 + 1);
+        if (tab1 < 0 || tab2 < 0)
+            continue;
+        const QString field = line.mid(tab1 + 1, tab2 - tab1 - 1).toString();
+        if (!fields.contains(field))
+            continue;
+        const QChar c = codePoint(line.left(tab1));
+        if (!c.isNull())
+            into[field].insert(c, line.mid(tab2 + 1).trimmed().toString());
+    }
+}
+
+struct DictionaryEntry {
+    QString simplified;
+    QStringList syllables; // numbered, as written
+    QStringList senses;
+};
+
+QString cleanSense(const QString& sense);
+
+QList<DictionaryEntry> readDictionary(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\S+) (\S+) \[([^\]]*)\] /(.*)/\s*$)"));
+    QList<DictionaryEntry> entries;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QRegularExpressionMatch match = pattern.match(line);
+        if (!match.hasMatch())
+            continue;
+        QStringList senses;
+        for (const QString& sense : match.captured(4).split(u'/', Qt::SkipEmptyParts))
+            senses.append(cleanSense(sense));
+        entries.append({match.captured(2), match.captured(3).split(u' ', Qt::SkipEmptyParts), senses});
+    }
+    return entries;
+}
+
+QHash<QString, qint64> readFrequencies(const QString& text)
+{
+    QHash<QString, qint64> counts;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab > 0)
+            counts.insert(line.left(tab).toString(), line.mid(tab + 1).trimmed().toLongLong());
+    }
+    return counts;
+}
+
+// The levels of the HSK list, each a list of words in list order.
+QList<QStringList> readHskLevels(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("\"([^\"]*)\""));
+    QList<QStringList> levels;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        if (!line.trimmed().startsWith(u'['))
+            continue;
+        QStringList words;
+        for (QRegularExpressionMatchIterator it = word.globalMatch(line); it.hasNext();)
+            words.append(it.next().captured(1));
+        levels.append(words); // an empty level still counts
+    }
+    return levels;
+}
+
+// A numbered syllable's stem as the recordings name it ("lu:4" → "lv4").
+QString stemFromNumbered(const QString& numbered)
+{
+    QString stem = numbered.toLower();
+    stem.replace(QStringLiteral("u:"), QStringLiteral("v"));
+    stem.replace(u'ü', u'v');
+    if (stem == u"r5")
+        stem = QStringLiteral("er5");
+    if (!stem.isEmpty() && stem.back() == u'5')
+        stem.back() = u'0';
+    if (stem.isEmpty() || !stem.back().isDigit())
+        stem += u'0';
+    return stem;
+}
+
+// Small numbers and ordinals spelled out ("6th" → "sixth"), so English
+// text holds no digits.
+QString spellNumbers(QString text)
+{
+    static const QStringList cardinals = {
+        QStringLiteral("zero"),    QStringLiteral("one"),      QStringLiteral("two"),      QStringLiteral("three"),
+        QStringLiteral("four"),    QStringLiteral("five"),     QStringLiteral("six"),      QStringLiteral("seven"),
+        QStringLiteral("eight"),   QStringLiteral("nine"),     QStringLiteral("ten"),      QStringLiteral("eleven"),
+        QStringLiteral("twelve"),  QStringLiteral("thirteen"), QStringLiteral("fourteen"), QStringLiteral("fifteen"),
+        QStringLiteral("sixteen"), QStringLiteral("seventeen"), QStringLiteral("eighteen"), QStringLiteral("nineteen"),
+        QStringLiteral("twenty"),
+    };
+    static const QStringList ordinals = {
+        QString(),                QStringLiteral("first"),   QStringLiteral("second"),   QStringLiteral("third"),
+        QStringLiteral("fourth"), QStringLiteral("fifth"),   QStringLiteral("sixth"),    QStringLiteral("seventh"),
+        QStringLiteral("eighth"), QStringLiteral("ninth"),   QStringLiteral("tenth"),    QStringLiteral("eleventh"),
+        QStringLiteral("twelfth"),
+    };
+    static const QRegularExpression number(QStringLiteral(R"(\b(\d+)(st|nd|rd|th)?\b)"));
+    QString out;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int value = m.captured(1).toInt();
+        const bool ordinal = m.hasCaptured(2) && !m.captured(2).isEmpty();
+        const QStringList& words = ordinal ? ordinals : cardinals;
+        out += text.mid(last, m.capturedStart() - last);
+        out += value > 0 && value < words.size() ? words[value] : m.captured(0);
+        last = m.capturedEnd();
+    }
+    return out + text.mid(last);
+}
+
+// A gloss with its bracketed notes that quote Chinese or pinyin taken out
+// and its numbers spelled.
+QString cleanSense(const QString& sense)
+{
+    static const QRegularExpression note(QStringLiteral(R"(\s*\([^()]*[^\x00-\x7E\[][^()]*\))"));
+    QString text = sense;
+    text.remove(note);
+    return spellNumbers(text).simplified();
+}
+
+bool senseIsUsable(const QString& sense)
+{
+    if (sense.contains(QStringLiteral("CL:")) || sense.startsWith(QStringLiteral("variant of"))
+        || sense.startsWith(QStringLiteral("old variant")) || sense.startsWith(QStringLiteral("see "))
+        || sense.startsWith(QStringLiteral("used in")) || sense.startsWith(QStringLiteral("surname ")))
+        return false;
+    for (const QChar c : sense)
+        if (c.unicode() > 0x7E || c.isDigit() || c == u'[' || c == u']' || c == u'\\' || c == u'/' || c == u'|')
+            return false;
+    return true;
+}
+
+// Up to `count` usable senses joined by "; ", kept under `limit` units.
+QString joinSenses(const QStringList& senses, int count, qsizetype limit)
+{
+    QString text;
+    int taken = 0;
+    for (const QString& sense : senses) {
+        if (taken == count)
+            break;
+        if (!senseIsUsable(sense) || text.split(QStringLiteral("; ")).contains(sense.trimmed()))
+            continue;
+        const QString next = text.isEmpty() ? sense.trimmed() : text + QStringLiteral("; ") + sense.trimmed();
+        if (next.size() > limit && !text.isEmpty())
+            break;
+        text = next.left(limit).trimmed();
+        ++taken;
+    }
+    return text;
+}
+
+// Function words whose glosses say little about their part of speech.
+const QHash<QString, QStringList>& knownPartsOfSpeech()
+{
+    static const QHash<QString, QStringList> table = [] {
+        QHash<QString, QStringList> t;
+        const auto add = [&t](const char16_t* words, const char16_t* part) {
+            for (const QString& w : QString::fromUtf16(words).split(u' '))
+                t[w].append(QString::fromUtf16(part));
+        };
+        add(u"我 你 他 她 它 我们 你们 他们 她们 这 那 哪 谁 什么 怎么 怎么样 这儿 那儿 哪儿 多少 几 大家 自己 别人 每 其他 您", u"代");
+        add(u"一 二 三 四 五 六 七 八 九 十 百 千 万 两 零 第一 半", u"数");
+        add(u"个 本 块 岁 些 点 件 张 次 条 只 种 位 元 辆 层 双 段 份 节 口 角 分 号 片 杯", u"量");
+        add(u"在 从 对 给 跟 向 往 离 比 把 被 为 关于 除了 通过 按照 根据", u"介");
+        add(u"和 但是 因为 所以 如果 虽然 或者 还是 而且 然后 可是 不但 只要 只有 而 并且 于是", u"连");
+        add(u"的 了 吗 呢 吧 着 过 得 地 啊", u"助");
+        add(u"喂 哎", u"叹");
+        add(u"不 没 很 太 都 也 还 就 再 才 真 已经 一起 一定 一直 非常 最 更 比较 马上 刚才 经常 总是 可能 正在 又 别 一共 特别 当然 其实 终于 突然 一般 只 先 几乎", u"副");
+        add(u"会 能 想 要 可以 应该 愿意 可能", u"动");
+        return t;
+    }();
+    return table;
+}
+
+// The part of speech from the glosses: a rough guess where the word is not
+// a known function word.
+QStringList guessPartsOfSpeech(const QString& word, const QStringList& senses)
+{
+    if (const auto known = knownPartsOfSpeech().constFind(word); known != knownPartsOfSpeech().constEnd())
+        return *known;
+    QStringList parts;
+    const auto add = [&parts](const char16_t* part) {
+        const QString p = QString::fromUtf16(part);
+        if (!parts.contains(p) && parts.size() < 2)
+            parts.append(p);
+    };
+    static const QRegularExpression adjective(
+        QStringLiteral(R"(^(very |too )?\w+(ful|ous|able|ible)$|^(good|bad|big|small|new|old|hot|cold|long|short|high|tall|low|fast|slow|many|much|few|near|far|clean|dirty|happy|sad|red|white|black|green|blue|yellow|easy|hard|difficult|cheap|expensive|nice|beautiful|young|late|early|right|wrong|correct|free|full|empty|fat|thin|sweet|busy|tired|ill|sick|wet|dry|quiet|strong|weak|clear|simple|same|real|true|sure|important|interesting|satisfied)$)"));
+    // The first sense decides; a verb or measure word sense among the next
+    // two adds a second part of speech.
+    int looked = 0;
+    for (const QString& sense : senses) {
+        if (!senseIsUsable(sense))
+            continue;
+        const QString s = sense.trimmed();
+        const bool first = looked++ == 0;
+        if (looked > 3)
+            break;
+        if (s.startsWith(QStringLiteral("to ")))
+            add(u"动");
+        else if (s.contains(QStringLiteral("classifier")) || s.contains(QStringLiteral("measure word")))
+            add(u"量");
+        else if (!first)
+            continue;
+        else if (s.contains(QStringLiteral("particle")))
+            add(u"助");
+        else if (s.contains(QStringLiteral("interjection")) || s.contains(QStringLiteral("exclamation")))
+            add(u"叹");
+        else if (adjective.match(s).hasMatch())
+            add(u"形");
+        else
+            add(u"名");
+    }
+    if (parts.isEmpty())
+        add(u"名");
+    return parts;
+}
+
+QString englishPartOfSpeech(const QString& chinese)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("名"), QStringLiteral("n.")},     {QStringLiteral("动"), QStringLiteral("v.")},
+        {QStringLiteral("形"), QStringLiteral("adj.")},   {QStringLiteral("副"), QStringLiteral("adv.")},
+        {QStringLiteral("代"), QStringLiteral("pron.")},  {QStringLiteral("数"), QStringLiteral("num.")},
+        {QStringLiteral("量"), QStringLiteral("m.")},     {QStringLiteral("介"), QStringLiteral("prep.")},
+        {QStringLiteral("连"), QStringLiteral("conj.")},  {QStringLiteral("助"), QStringLiteral("part.")},
+        {QStringLiteral("叹"), QStringLiteral("int.")},
+    };
+    return names.value(chinese, QStringLiteral("n."));
+}
+
+// The dictionary entry that gives a word its common reading: not a name
+// (capitalised), not only a variant or surname, and with the most senses.
+const DictionaryEntry* mainEntry(const QList<const DictionaryEntry*>& entries)
+{
+    const DictionaryEntry* best = nullptr;
+    int bestScore = -1;
+    for (const DictionaryEntry* entry : entries) {
+        int usable = 0;
+        for (const QString& sense : entry->senses)
+            usable += senseIsUsable(sense) ? 1 : 0;
+        const bool name = !entry->syllables.isEmpty() && entry->syllables.first().front().isUpper();
+        const int score = usable * 2 + (name ? 0 : 1);
+        if (usable > 0 && score > bestScore) {
+            best = entry;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+QString firstMarkedReading(const QString& mandarin)
+{
+    return mandarin.section(u' ', 0, 0, QString::SectionSkipEmpty);
+}
+
+QChar structureOperatorArgumentSeparator() { return u','; }
+
+} // namespace
+
+QString markedFromNumbered(const QString& numbered)
+{
+    QString s = numbered.toLower();
+    if (s.isEmpty())
+        return {};
+    int tone = 0;
+    if (s.back().isDigit()) {
+        tone = s.back().digitValue() % 5;
+        s.chop(1);
+    }
+    if (s == u"r")
+        s = QStringLiteral("er");
+    s.replace(QStringLiteral("u:"), QStringLiteral("ü"));
+    s.replace(u'v', u'ü');
+    if (s.isEmpty() || !std::all_of(s.begin(), s.end(), [](QChar c) { return (c >= u'a' && c <= u'z') || c == u'ü'; }))
+        return {};
+    if (!std::any_of(s.begin(), s.end(), [](QChar c) { return QStringLiteral("aeiouü").contains(c); }))
+        return {};
+    if (tone == 0)
+        return s;
+    qsizetype at = s.indexOf(u'a');
+    if (at < 0)
+        at = s.indexOf(u'e');
+    if (at < 0 && s.contains(QStringLiteral("ou")))
+        at = s.indexOf(QStringLiteral("ou"));
+    if (at < 0)
+        for (qsizetype i = s.size() - 1; i >= 0 && at < 0; --i)
+            if (QStringLiteral("iouü").contains(s[i]))
+                at = i;
+    if (at < 0)
+        return {};
+    static const QHash<QChar, QString> marks = {
+        {u'a', QStringLiteral("āáǎà")}, {u'e', QStringLiteral("ēéěè")}, {u'i', QStringLiteral("īíǐì")},
+        {u'o', QStringLiteral("ōóǒò")}, {u'u', QStringLiteral("ūúǔù")}, {u'ü', QStringLiteral("ǖǘǚǜ")},
+    };
+    s[at] = marks.value(s[at])[tone - 1];
+    return s;
+}
+
+QString structureName(const QString& decomposition)
+{
+    const qsizetype open = decomposition.indexOf(u'(');
+    const QString op = decomposition.left(open < 0 ? decomposition.size() : open).section(u'/', 0, 0);
+    const QString arguments = open < 0 ? QString() : decomposition.mid(open + 1).section(u')', 0, 0);
+    const qsizetype parts = arguments.isEmpty() ? 0 : arguments.count(structureOperatorArgumentSeparator()) + 1;
+    if (op == u"a")
+        return parts >= 3 ? QStringLiteral("左中右") : QStringLiteral("左右");
+    if (op == u"ra")
+        return QStringLiteral("左右");
+    if (op == u"r3a")
+        return QStringLiteral("左中右");
+    if (op == u"d")
+        return parts >= 3 ? QStringLiteral("上中下") : QStringLiteral("上下");
+    if (op == u"rd")
+        return QStringLiteral("上下");
+    if (op == u"r3d")
+        return QStringLiteral("上中下");
+    if (op == u"s" || op == u"rs")
+        return QStringLiteral("全包围");
+    if (op == u"st" || op == u"stl" || op == u"str" || op == u"sl" || op == u"sr" || op == u"sb" || op == u"sbl"
+        || op == u"sbr")
+        return QStringLiteral("半包围");
+    if (op == u"r3tr" || op == u"r3gw")
+        return QStringLiteral("品字");
+    if (op == u"r4sq")
+        return QStringLiteral("田字");
+    return QStringLiteral("独体");
+}
+
+QString shortMeaning(const QString& definition)
+{
+    static const QRegularExpression parenthesis(QStringLiteral(R"(\s*\([^)]*\))"));
+    QStringList senses;
+    for (QString sense : spellNumbers(definition).split(u';')) {
+        // Notes in brackets (dialect marks, cross references) go, unless
+        // they are all the sense has.
+        QString plain = sense;
+        plain.remove(parenthesis);
+        if (!plain.trimmed().isEmpty())
+            sense = plain;
+        sense.remove(u'(').remove(u')');
+        QString cleaned;
+        for (const QChar c : sense)
+            if (c.unicode() <= 0x7E && c != u'[' && c != u']' && c != u'\\')
+                cleaned += c;
+        cleaned = cleaned.simplified();
+        if (cleaned.isEmpty() || std::any_of(cleaned.begin(), cleaned.end(), [](QChar c) { return c.isDigit(); })
+            || cleaned.contains(QStringLiteral("U+")) || cleaned.startsWith(QStringLiteral("Cant.")))
+            continue;
+        senses.append(cleaned);
+        if (senses.size() == 2)
+            break;
+    }
+    QString meaning = senses.join(QStringLiteral("; "));
+    if (meaning.size() > 80) {
+        meaning = senses.first().left(80);
+        if (const qsizetype comma = meaning.lastIndexOf(u','); meaning.size() == 80 && comma > 20)
+            meaning.truncate(comma);
+    }
+    return meaning.trimmed();
+}
+
+const QSet<QString>& recordedStems()
+{
+    static const QSet<QString> stems = [] {
+        QSet<QString> syllables;
+        for (const SyllableGroup& group : SyllableGroups)
+            for (const QString& s : group.syllables.toString().split(u' ', Qt::SkipEmptyParts))
+                syllables.insert(s);
+        for (const SyllableCharacter& entry : SyllableCharacters)
+            syllables.insert(entry.syllable.toString());
+        QSet<QString> all;
+        for (QString s : syllables) {
+            s.replace(u'ü', u'v');
+            for (int tone = 0; tone <= 4; ++tone)
+                all.insert(s + QString::number(tone));
+        }
+        return all;
+    }();
+    return stems;
+}
+
+TableData readTableSources(const QString& folder, qsizetype commonCount, qsizetype hskCount, bool exact)
+{
+    const TableSourcePaths paths;
+    TableData data;
+
+    QHash<QString, QHash<QChar, QString>> unihan;
+    readUnihan(readSource(folder, paths.readings),
+               {QStringLiteral("kMandarin"), QStringLiteral("kTGHZ2013"), QStringLiteral("kDefinition")}, unihan);
+    readUnihan(readSource(folder, paths.radicalStrokes),
+               {QStringLiteral("kRSUnicode"), QStringLiteral("kTotalStrokes")}, unihan);
+    readUnihan(readSource(folder, paths.otherMappings), {QStringLiteral("kTGH")}, unihan);
+
+    // The general table in its own order.
+    QList<std::pair<int, QChar>> general;
+    for (auto it = unihan[QStringLiteral("kTGH")].cbegin(); it != unihan[QStringLiteral("kTGH")].cend(); ++it)
+        for (const QString& value : it.value().split(u' '))
+            if (value.startsWith(QStringLiteral("2013:")))
+                general.append({value.mid(5).toInt(), it.key()});
+    std::sort(general.begin(), general.end());
+
+    QHash<QString, QChar> radicals; // "120'" → 纟
+    for (const QStringView line : QStringView(readSource(folder, paths.radicals)).split(u'\n')) {
+        if (line.startsWith(u'#') || line.trimmed().isEmpty())
+            continue;
+        const QList<QStringView> fields = line.split(u';');
+        if (fields.size() >= 3)
+            radicals.insert(fields[0].trimmed().toString(), codePoint(QString(QStringLiteral("U+") + fields[2].trimmed().toString())));
+    }
+
+    QHash<QChar, QString> decompositions;
+    for (const QStringView line : QStringView(readSource(folder, paths.decomposition)).split(u'\n')) {
+        if (line.size() > 2 && line[1] == u':' && isHan(line[0]))
+            decompositions.insert(line[0], line.mid(2).trimmed().toString());
+    }
+
+    const QList<DictionaryEntry> dictionary = readDictionary(readSource(folder, paths.dictionary));
+    const QHash<QString, qint64> frequency = readFrequencies(readSource(folder, paths.wordFrequency));
+    QHash<QString, QList<const DictionaryEntry*>> byWord;
+    QHash<QChar, QStringList> twoCharacterWords;
+    for (const DictionaryEntry& entry : dictionary) {
+        byWord[entry.simplified].append(&entry);
+        const bool name = !entry.syllables.isEmpty() && entry.syllables.first().front().isUpper();
+        if (entry.simplified.size() == 2 && isHanText(entry.simplified) && !name
+            && entry.simplified[0] != entry.simplified[1] && std::any_of(entry.senses.begin(), entry.senses.end(), senseIsUsable))
+            for (const QChar c : entry.simplified)
+                if (!twoCharacterWords[c].contains(entry.simplified))
+                    twoCharacterWords[c].append(entry.simplified);
+    }
+
+    const QSet<QString>& stems = recordedStems();
+    for (const auto& [number, c] : general) {
+        CharacterEntry entry;
+        entry.character = c;
+        const QString mandarin = unihan[QStringLiteral("kMandarin")].value(c);
+        QStringList candidates;
+        if (!mandarin.isEmpty())
+            candidates.append(mandarin.split(u' ', Qt::SkipEmptyParts));
+        for (const QString& token : unihan[QStringLiteral("kTGHZ2013")].value(c).split(u' ', Qt::SkipEmptyParts))
+            candidates.append(token.section(u':', 1).split(u',', Qt::SkipEmptyParts));
+        for (const QString& reading : std::as_const(candidates)) {
+            const std::optional<QString> stem = NumberedSyllable(reading);
+            if (!stem || !stems.contains(*stem))
+                continue;
+            if (!entry.readings.contains(reading))
+                entry.readings.append(reading);
+            if (entry.pinyin.isEmpty()) {
+                entry.pinyin = reading;
+                entry.stem = *stem;
+            }
+        }
+        if (entry.pinyin.isEmpty()) {
+            data.problems.append(QStringLiteral("%1: no reading with a recording (%2)").arg(c, candidates.join(u' ')));
+            continue;
+        }
+        if (entry.pinyin != firstMarkedReading(mandarin))
+            data.problems.append(QStringLiteral("%1: reads %2 instead of %3").arg(c, entry.pinyin, mandarin));
+        const bool common = data.characters.size() < commonCount;
+        if (common) {
+            const QString rs = unihan[QStringLiteral("kRSUnicode")].value(c).section(u' ', 0, 0);
+            const QString radicalNumber = rs.section(u'.', 0, 0);
+            QChar radical = radicals.value(radicalNumber);
+            if (radical.isNull())
+                radical = radicals.value(QString(radicalNumber).remove(u'\''));
+            entry.radical = radical.isNull() ? QString(c) : QString(radical);
+            entry.strokes = unihan[QStringLiteral("kTotalStrokes")].value(c).section(u' ', 0, 0).toInt();
+            entry.structure = structureName(decompositions.value(c));
+            entry.meaning = shortMeaning(unihan[QStringLiteral("kDefinition")].value(c));
+            if (entry.meaning.isEmpty())
+                data.problems.append(QStringLiteral("%1: no English meaning").arg(c));
+            QStringList words = twoCharacterWords.value(c);
+            std::stable_sort(words.begin(), words.end(), [&frequency](const QString& a, const QString& b) {
+                return frequency.value(a) > frequency.value(b);
+            });
+            entry.compounds = words.mid(0, 3);
+        }
+        data.characters.append(entry);
+        if (common)
+            data.commonCount = data.characters.size();
+    }
+    if (exact && data.commonCount != commonCount)
+        throw AppError(QStringLiteral("The general table gives %1 common characters, not %2.").arg(data.commonCount).arg(commonCount));
+
+    // The HSK words: levels one to three, then level four up to the count.
+    const QList<QStringList> levels = readHskLevels(readSource(folder, paths.hskLevels));
+    QSet<QString> taken;
+    for (const QStringList& level : levels.mid(0, 4)) {
+        for (const QString& word : level) {
+            if (data.hsk.size() == hskCount)
+                break;
+            if (taken.contains(word))
+                continue;
+            const DictionaryEntry* entry = mainEntry(byWord.value(word));
+            if (!entry) {
+                data.problems.append(QStringLiteral("HSK %1: not in the dictionary, left out").arg(word));
+                continue;
+            }
+            HskEntry hsk;
+            hsk.word = word;
+            QStringList syllables;
+            bool recorded = true;
+            for (const QString& numbered : entry->syllables) {
+                const QString marked = markedFromNumbered(numbered);
+                const std::optional<QString> stem = NumberedSyllable(marked);
+                recorded = recorded && !marked.isEmpty() && stem && stems.contains(*stem)
+                    && *stem == stemFromNumbered(numbered);
+                syllables.append(marked);
+            }
+            hsk.pinyin = syllables.join(u' ');
+            hsk.english = joinSenses(entry->senses, 2, 50);
+            hsk.partsOfSpeech = guessPartsOfSpeech(word, entry->senses);
+            if (!recorded || hsk.english.isEmpty() || !isHanText(word)) {
+                data.problems.append(QStringLiteral("HSK %1 [%2]: %3, left out")
+                                         .arg(word, entry->syllables.join(u' '),
+                                              hsk.english.isEmpty() ? QStringLiteral("no usable English")
+                                                                    : QStringLiteral("a syllable without a recording")));
+                continue;
+            }
+            taken.insert(word);
+            data.hsk.append(hsk);
+        }
+    }
+    if (exact && data.hsk.size() != hskCount)
+        throw AppError(QStringLiteral("The HSK list gives %1 words, not %2.").arg(data.hsk.size()).arg(hskCount));
+    return data;
+}
+
+QByteArray tableBytes(const QString& text, bool scrambled)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.reserve(2 + text.size() * 2);
+    for (const QChar c : text) {
+        const char16_t unit = scrambled ? char16_t(c.unicode() ^ ScrambleKey) : c.unicode();
+        bytes.append(char(unit & 0xFF));
+        bytes.append(char(unit >> 8));
+    }
+    return bytes;
+}
+
+QMap<QString, QByteArray> tableFiles(const TableData& data)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString common, readings, notes = QStringLiteral("Character notes: radical, strokes, structure, meaning [words]");
+    QString words, pinyin;
+    for (qsizetype i = 0; i < data.characters.size(); ++i) {
+        const CharacterEntry& e = data.characters[i];
+        if (i < data.commonCount) {
+            // Ten characters to a line, so the list reads well in an editor.
+            common += e.character;
+            common += (i % 10 == 9) ? u'\n' : u' ';
+            QString shown;
+            for (const QString& reading : e.readings) {
+                const QString next = shown.isEmpty() ? reading : shown + QStringLiteral(", ") + reading;
+                if (next.size() > 28)
+                    break;
+                shown = next;
+            }
+            readings += e.character + shown + crlf;
+            notes += crlf + e.character + u' ' + e.radical + u' ' + QString::number(e.strokes) + u' ' + e.structure
+                + u' ' + e.meaning + QStringLiteral(" [") + e.compounds.join(u' ') + u']';
+        }
+        words += e.character + e.stem + u' ' + crlf;
+        pinyin += u' ' + e.character + e.pinyin + u' ' + crlf;
+    }
+    notes += crlf;
+
+    QString hsk;
+    for (qsizetype i = 0; i < data.hsk.size(); ++i) {
+        const HskEntry& w = data.hsk[i];
+        QStringList english;
+        for (const QString& part : w.partsOfSpeech)
+            english.append(englishPartOfSpeech(part));
+        hsk += QString::number(i + 1) + w.word + u'/' + w.partsOfSpeech.join(u'、') + u' ' + u'/' + w.pinyin + u'/'
+            + w.english + u'/' + u' ' + english.join(QStringLiteral(" 、")) + QStringLiteral("  \\") + crlf;
+    }
+
+    return {
+        {QStringLiteral("data/xxnr/3500.txt"), tableBytes(common, false)},
+        {QStringLiteral("data/py/dzjm.txt"), tableBytes(readings, true)},
+        {QStringLiteral("data/py/hzjm.txt"), tableBytes(notes, true)},
+        {QStringLiteral("data/py/ws.txt"), tableBytes(words, true)},
+        {QStringLiteral("data/py/py.txt"), tableBytes(pinyin, true)},
+        {QStringLiteral("data/hsk/cs.txt"), tableBytes(hsk, true)},
+    };
+}
+
+QString readingsLookup(const QString& table, QChar c)
+{
+    const qsizetype at = table.indexOf(c);
+    if (at < 0)
+        return {};
+    const QString window = table.mid(at + 1, 30);
+    const qsizetype end = window.indexOf(QStringLiteral("\r\n"));
+    return end < 0 ? QString() : window.left(end);
+}
+
+QStringList notesLookup(const QString& table, QChar c)
+{
+    const qsizetype at = table.indexOf(QStringLiteral("\r\n") + c);
+    if (at < 0)
+        return {};
+    const QString window = table.mid(at + 4, 200); // from the radical on
+    QStringList fields;
+    qsizetype from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype space = window.indexOf(u' ', from);
+        if (space < 0)
+            return {};
+        fields.append(window.mid(from, space - from));
+        from = space + 1;
+    }
+    const qsizetype bracket = window.indexOf(u'[', from);
+    const qsizetype end = window.indexOf(QStringLiteral("\r\n"), from);
+    if (bracket < 0 || end < 0 || bracket > end)
+        return {};
+    fields.append(window.mid(from, bracket - 1 - from));
+    fields.append(window.mid(bracket + 1, end - bracket - 1));
+    return fields;
+}
+
+QString stemLookup(const QString& table, QChar c)
+{
+    const qsizetype at = table.indexOf(c);
+    const qsizetype space = at < 0 ? -1 : table.indexOf(u' ', at + 1);
+    return space < 0 ? QString() : table.mid(at + 1, space - at - 1);
+}
+
+QString pinyinLookup(const QString& table, QChar c)
+{
+    const qsizetype at = table.indexOf(QString(u' ') + c);
+    if (at < 0)
+        return {};
+    const qsizetype space = table.mid(at + 2, 14).indexOf(u' ');
+    return space <= 0 ? QString() : table.mid(at + 2, space);
+}
+
+QStringList hskLookup(const QString& table, int number)
+{
+    const QString digits = QString::number(number);
+    const qsizetype at = table.indexOf(digits);
+    const qsizetype end = at < 0 ? -1 : table.indexOf(u'\\', at);
+    if (end < 0)
+        return {};
+    const QString record = table.mid(at + digits.size(), end - at - digits.size());
+    QStringList fields = record.split(u'/');
+    if (fields.size() != 5 || fields[4].isEmpty())
+        return {};
+    fields[4].chop(1); // the unit before the closing mark is not shown
+    fields.prepend(digits);
+    return fields;
+}

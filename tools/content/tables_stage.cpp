@@ -1,0 +1,93 @@
+#include "stages.h"
+#include "tables.h"
+
+#include "content/text_readers.h"
+#include "pinyin/speak_pinyin.h"
+
+#include <QElapsedTimer>
+
+// The character tables and the HSK word list, read back the way the pages
+// look records up.
+
+namespace {
+
+constexpr qsizetype CommonCharacterCount = 3500;
+constexpr qsizetype HskWordCount = 1033;
+
+void buildTables(BuildContext& context)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, HskWordCount,
+                                            !context.tiny());
+    const QMap<QString, QByteArray> files = tableFiles(data);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        context.writeOutput(it.key(), it.value());
+    for (const QString& problem : data.problems)
+        context.report(QStringLiteral("tables"), QStringLiteral("note: ") + problem);
+    context.report(QStringLiteral("tables"),
+                   QStringLiteral("%1 common characters, %2 with pinyin, %3 HSK words, %4 notes, %5 s")
+                       .arg(data.commonCount)
+                       .arg(data.characters.size())
+                       .arg(data.hsk.size())
+                       .arg(data.problems.size())
+                       .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+}
+
+QString loadTable(const BuildContext& context, const QString& path)
+{
+    return Descramble(LoadUnicodeText(context.outputPath(path)));
+}
+
+void validateTables(const BuildContext& context, Validation& validation)
+{
+    const QString common = LoadUnicodeText(context.outputPath(QStringLiteral("data/xxnr/3500.txt")));
+    const QString readings = loadTable(context, QStringLiteral("data/py/dzjm.txt"));
+    const QString notes = loadTable(context, QStringLiteral("data/py/hzjm.txt"));
+    const QString words = loadTable(context, QStringLiteral("data/py/ws.txt"));
+    const QString pinyin = loadTable(context, QStringLiteral("data/py/py.txt"));
+    const QString hsk = loadTable(context, QStringLiteral("data/hsk/cs.txt"));
+
+    const qsizetype characters = common.size() / 2;
+    if (!context.tiny())
+        validation.check(common.size() == 2 * CommonCharacterCount,
+                         QStringLiteral("data/xxnr/3500.txt holds %1 code units, not %2")
+                             .arg(common.size())
+                             .arg(2 * CommonCharacterCount));
+    const QSet<QString>& stems = recordedStems();
+    for (qsizetype k = 0; k < characters; ++k) {
+        const QChar c = common[2 * k];
+        const QString where = QStringLiteral("character %1 (%2)").arg(k + 1).arg(c);
+        validation.check(!readingsLookup(readings, c).isEmpty(), where + QStringLiteral(": no readings in dzjm.txt"));
+        const QStringList fields = notesLookup(notes, c);
+        validation.check(fields.size() == 5 && !fields[0].isEmpty() && !fields[1].isEmpty() && !fields[2].isEmpty()
+                             && !fields[3].isEmpty(),
+                         where + QStringLiteral(": no complete record in hzjm.txt"));
+        const QString stem = stemLookup(words, c);
+        validation.check(stems.contains(stem), where + QStringLiteral(": stem \"%1\" has no recording").arg(stem));
+        const QString marked = pinyinLookup(pinyin, c);
+        validation.check(!marked.isEmpty() && NumberedSyllable(marked) == stem
+                             && pinyin.indexOf(c) == pinyin.indexOf(QString(u' ') + c) + 1,
+                         where + QStringLiteral(": pinyin \"%1\" in py.txt does not match its stem").arg(marked));
+    }
+    const qsizetype hskWords = context.tiny() ? hsk.count(u'\\') : HskWordCount;
+    for (int n = 1; n <= hskWords; ++n) {
+        const QStringList fields = hskLookup(hsk, n);
+        bool spoken = fields.size() == 6;
+        for (const QString& syllable : spoken ? fields[3].split(u' ') : QStringList()) {
+            const std::optional<QString> stem = NumberedSyllable(syllable);
+            spoken = spoken && stem && stems.contains(*stem);
+        }
+        validation.check(spoken, QStringLiteral("HSK word %1 is not found at its record, or its pinyin has no recordings").arg(n));
+    }
+    validation.count(QStringLiteral("common characters"), characters);
+    validation.count(QStringLiteral("characters with pinyin"), pinyin.count(QStringLiteral("\r\n")));
+    validation.count(QStringLiteral("HSK words"), hskWords);
+}
+
+} // namespace
+
+BuildStage tablesStage()
+{
+    return {QStringLiteral("tables"), buildTables, validateTables};
+}
