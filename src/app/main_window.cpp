@@ -147,10 +147,27 @@ void MainWindow::buildControls()
     img_close = createButtonPicture(QStringLiteral("img_close"), QStringLiteral("gb1"), QStringLiteral("Close"), this);
 
     sectionMenu_ = new SectionMenu(this, Notebook1, lbl_hint, [this] { return LanguageSetting(); });
+    panel_ld = new RecordingPanel(this);
+    bindPages();
+    // The recording panel floats over everything else.
+    panel_ld->raise();
     img_help = findChild<Picture*>(QStringLiteral("img_help"));
     Img_about = findChild<Picture*>(QStringLiteral("Img_about"));
 
-    panel_ld = new RecordingPanel(this);
+}
+
+// The pages' own set-up when their menu entry is chosen, and their record
+// buttons.
+void MainWindow::bindPages()
+{
+    auto* initials = findChild<InitialsPage*>();
+    auto* finals = findChild<FinalsPage*>();
+    for (SoundStudyPage* page : std::initializer_list<SoundStudyPage*>{initials, finals})
+        page->setRecordButtonAction([this] { panel_ld->imgShengmuClick(); });
+    sectionMenu_->setEntrySetUp(QStringLiteral("Img_smxx"),
+                                [this, initials] { runGuarded(this, [initials] { initials->TntStringGrid1Click(); }); });
+    sectionMenu_->setEntrySetUp(QStringLiteral("Img_ymxx"),
+                                [this, finals] { runGuarded(this, [finals] { finals->TntStringGrid2Click(); }); });
 }
 
 void MainWindow::buildLanguageActions()

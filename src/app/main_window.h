@@ -58,6 +58,7 @@ private:
     void buildControls();
     void buildLanguageActions();
     void connectHandlers();
+    void bindPages();
 
     void readStartupSettings();
     void switchToStartupLanguage();

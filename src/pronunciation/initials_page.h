@@ -1,14 +1,19 @@
 #pragma once
 
-#include "shell/page.h"
+#include "pronunciation/sound_study_page.h"
 
-class StringGrid;
-
-// The initials page: the 21 initials, how each is pronounced, examples.
-class InitialsPage : public Page {
+// The initials page: the 21 initials in a grid; the selected one in large
+// type with a character read with it and a mouth picture, its description,
+// eight example words, and its model recording.
+class InitialsPage : public SoundStudyPage {
     Q_OBJECT
 public:
     explicit InitialsPage(QWidget* parent);
 
-    StringGrid* TntStringGrid1;
+    void TntStringGrid1Click();
+    void Image5Click();
+
+protected:
+    void gridClick() override { TntStringGrid1Click(); }
+    void speakerClick() override { Image5Click(); }
 };

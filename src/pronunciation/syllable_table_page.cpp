@@ -1,9 +1,104 @@
 #include "pronunciation/syllable_table_page.h"
 
+#include "audio/sound_channel.h"
+#include "content/app_dir.h"
+#include "pinyin/pinyin_tables.h"
+#include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/string_grid.h"
 #include "pronunciation/study_grid.h"
 
-SyllableTablePage::SyllableTablePage(QWidget* parent)
-    : Page(QStringLiteral("pd"), QStringLiteral("Img2"), parent),
-      StringGrid1(createStudyGrid(QStringLiteral("StringGrid1"), this, 2, {16,13}))
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, const QFont& font, QRect bounds)
 {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setGeometry(bounds);
+    return label;
+}
+
+} // namespace
+
+QString syllableTableStem(const QString& syllable)
+{
+    if (syllable == QStringLiteral("lüe"))
+        return QStringLiteral("lue4");
+    const std::optional<SyllableCharacter> entry = syllableCharacterOf(syllable);
+    QString stem = syllable;
+    if (entry && entry->tone)
+        stem += QString::number(*entry->tone);
+    return stem.replace(QStringLiteral("ü"), QStringLiteral("v"));
+}
+
+SyllableTablePage::SyllableTablePage(QWidget* parent) : Page(QStringLiteral("pd"), QStringLiteral("Img2"), parent)
+{
+    buildControls();
+    connectHandlers();
+    // As designed: the first key's group, and its first syllable.
+    listGroup(QStringLiteral("b"));
+}
+
+void SyllableTablePage::buildControls()
+{
+    StringGrid1 = createStudyGrid(QStringLiteral("StringGrid1"), this, 2, {16, 13});
+
+    TntListBox2 = new QListWidget(this);
+    TntListBox2->setObjectName(QStringLiteral("TntListBox2"));
+    TntListBox2->setFont(designFont(QStringLiteral("Times New Roman"), 16));
+    TntListBox2->setGeometry(159, 13, 103, 436);
+    TntListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    TntListBox2->setUniformItemSizes(true);
+
+    TntShape2 = new QFrame(this);
+    TntShape2->setObjectName(QStringLiteral("TntShape2"));
+    TntShape2->setStyleSheet(QStringLiteral("#TntShape2 { background: #fffdf8; border: 1px solid #d6c8ad; }"));
+    TntShape2->setGeometry(274, 13, 324, 186);
+    TntLabel20 = createLabel(QStringLiteral("TntLabel20"), QStringLiteral("ba"), this,
+                             designFont(QStringLiteral("Times New Roman"), 107, true), {287, 5, 313, 169});
+    lbl_pddz = createLabel(QStringLiteral("lbl_pddz"), QStringLiteral("巴"), this,
+                           designFont(QStringLiteral("MS Song"), 48), {295, 134, 48, 48});
+    lbl_pddz->raise();
+}
+
+void SyllableTablePage::connectHandlers()
+{
+    connect(StringGrid1, &StringGrid::cellClicked, this, &SyllableTablePage::StringGrid1Click);
+    connect(StringGrid1, &StringGrid::currentCellChanged, this, [this] {
+        if (QApplication::mouseButtons() == Qt::NoButton && StringGrid1->hasFocus())
+            StringGrid1Click();
+    });
+    connect(TntListBox2, &QListWidget::itemClicked, this, &SyllableTablePage::TntListBox2Click);
+}
+
+void SyllableTablePage::StringGrid1Click()
+{
+    const QTableWidgetItem* cell = StringGrid1->currentItem();
+    if (!cell || cell->text().isEmpty())
+        return;
+    listGroup(cell->text());
+}
+
+void SyllableTablePage::listGroup(const QString& key)
+{
+    TntListBox2->clear();
+    TntListBox2->addItems(syllablesOfGroup(key));
+}
+
+void SyllableTablePage::TntListBox2Click()
+{
+    const QListWidgetItem* selected = TntListBox2->currentItem();
+    if (!selected)
+        return;
+    const QString syllable = selected->text();
+    TntLabel20->setText(syllable);
+    if (const std::optional<SyllableCharacter> entry = syllableCharacterOf(syllable))
+        lbl_pddz->setText(QString(QChar(entry->character)));
+    PlaySoundFile(AppDir() + QStringLiteral("data\\mp3\\") + syllableTableStem(syllable) + QStringLiteral(".mp3"));
 }

@@ -51,7 +51,7 @@ TEST(TablesBuild, TinyBuildPassesItsOwnValidation)
     tablesStage().validate(tables.context(), validation);
     EXPECT_TRUE(validation.failures.isEmpty()) << validation.failures.join(u'\n').toStdString();
     EXPECT_TRUE(validation.counts.contains(QStringLiteral("common characters: 9"))) << validation.counts.join(u',').toStdString();
-    EXPECT_TRUE(validation.counts.contains(QStringLiteral("HSK words: 10"))) << validation.counts.join(u',').toStdString();
+    EXPECT_TRUE(validation.counts.contains(QStringLiteral("HSK words: 11"))) << validation.counts.join(u',').toStdString();
 }
 
 TEST(TablesBuild, KnownRecordsHaveTheirExactText)
@@ -137,9 +137,11 @@ TEST(TablesBuild, EveryCharacterFindsItsOwnRecordFirst)
     EXPECT_TRUE(notesLookup(notes, u'中')[4].contains(u'国')); // quoted before 国's own record
 
     const QString hsk = tables.text(QStringLiteral("data/hsk/cs.txt"));
-    EXPECT_EQ(hskLookup(hsk, 4), QStringList({QStringLiteral("4"), QStringLiteral("十"), QStringLiteral("数 "),
+    // An erhua variant reads with its own syllables and glosses as the word it varies.
+    EXPECT_EQ(hskLookup(hsk, 3).mid(3, 2), QStringList({QStringLiteral("yī diǎn er"), QStringLiteral("a bit; a little")}));
+    EXPECT_EQ(hskLookup(hsk, 5), QStringList({QStringLiteral("5"), QStringLiteral("十"), QStringLiteral("数 "),
                                               QStringLiteral("shí"), QStringLiteral("ten"), QStringLiteral(" num. ")}));
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= 11; ++n) {
         const QStringList fields = hskLookup(hsk, n);
         ASSERT_EQ(fields.size(), 6) << n;
         EXPECT_EQ(fields[0], QString::number(n));
@@ -167,7 +169,7 @@ TEST(TablesSources, ProblemsAreReported)
 {
     const TableData data = readTableSources(FixtureSources, 3500, 1033, false);
     EXPECT_TRUE(data.problems.join(u'\n').contains(QStringLiteral("呣: no reading with a recording")));
-    EXPECT_TRUE(data.problems.join(u'\n').contains(QStringLiteral("HSK 一点儿: not in the dictionary")));
+    EXPECT_TRUE(data.problems.join(u'\n').contains(QStringLiteral("HSK 打篮球: not in the dictionary")));
 }
 
 TEST(TablesPieces, NumberedSyllablesBecomeMarkedOnesWithTheSameStem)

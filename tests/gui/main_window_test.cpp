@@ -43,7 +43,7 @@ StartedWindow startWindow()
 
 class MainWindowTest : public testing::Test {
 protected:
-    void SetUp() override { folder.installLanguageFiles(); }
+    void SetUp() override { folder.installTinyPack(); }
     void setLanguageSetting(const char* value) const
     {
         folder.write(QStringLiteral("option.ini"), QByteArray("[language]\r\nlanguage=") + value + "\r\n");

@@ -20,7 +20,7 @@ class SectionMenuTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder.installLanguageFiles();
+        folder.installTinyPack();
         window = std::make_unique<MainWindow>();
         window->FormCreate();
         window->resize(MainWindow::DesignedSize);

@@ -3,6 +3,7 @@
 #include "content/app_dir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,6 +33,18 @@ void TempAppDir::installLanguageFiles() const
     QDir().mkpath(path() + QStringLiteral("language"));
     for (const QString& name : source.entryList({QStringLiteral("*.ini")}, QDir::Files))
         QFile::copy(source.filePath(name), path() + QStringLiteral("language/") + name);
+}
+
+void TempAppDir::installTinyPack() const
+{
+    const QDir pack(QStringLiteral(TONAVO_TINY_PACK_DIR));
+    QDirIterator files(pack.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = path() + pack.relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(source, target);
+    }
 }
 
 QByteArray utf16File(const QString& text)

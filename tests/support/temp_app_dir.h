@@ -16,6 +16,8 @@ public:
     QString write(const QString& relativePath, const QByteArray& bytes) const;
     // Copies the course's language files into language/.
     void installLanguageFiles() const;
+    // Copies the tiny content pack the test run built (data/ and language/).
+    void installTinyPack() const;
 
 private:
     QTemporaryDir folder_;

@@ -166,8 +166,13 @@ QString spellNumbers(QString text)
 QString cleanSense(const QString& sense)
 {
     static const QRegularExpression note(QStringLiteral(R"(\s*\([^()]*[^\x00-\x7E\[][^()]*\))"));
+    static const QRegularExpression quoted(QStringLiteral(R"([^\x00-\x7E]+(\[[^\]]*\])?)"));
     QString text = sense;
     text.remove(note);
+    if (text.trimmed().isEmpty()) {
+        text = sense;
+        text.remove(quoted).remove(u'(').remove(u')');
+    }
     return spellNumbers(text).simplified();
 }
 
@@ -183,23 +188,37 @@ bool senseIsUsable(const QString& sense)
     return true;
 }
 
-// Up to `count` usable senses joined by "; ", kept under `limit` units.
+// Up to `count` usable senses joined by "; ", kept under `limit` units; a
+// sense too long on its own is skipped for a shorter one, or else cut after
+// a whole word.
 QString joinSenses(const QStringList& senses, int count, qsizetype limit)
 {
-    QString text;
-    int taken = 0;
-    for (const QString& sense : senses) {
-        if (taken == count)
+    QStringList taken;
+    qsizetype size = 0;
+    for (const QString& raw : senses) {
+        const QString sense = raw.trimmed();
+        if (taken.size() == count)
             break;
-        if (!senseIsUsable(sense) || text.split(QStringLiteral("; ")).contains(sense.trimmed()))
+        if (!senseIsUsable(sense) || taken.contains(sense))
             continue;
-        const QString next = text.isEmpty() ? sense.trimmed() : text + QStringLiteral("; ") + sense.trimmed();
-        if (next.size() > limit && !text.isEmpty())
+        const qsizetype grown = size + (taken.isEmpty() ? 0 : 2) + sense.size();
+        if (grown <= limit) {
+            taken.append(sense);
+            size = grown;
+        } else if (!taken.isEmpty()) {
             break;
-        text = next.left(limit).trimmed();
-        ++taken;
+        }
     }
-    return text;
+    if (taken.isEmpty()) {
+        for (const QString& raw : senses) {
+            if (!senseIsUsable(raw.trimmed()))
+                continue;
+            QString cut = raw.trimmed().left(limit + 1);
+            cut.truncate(std::max<qsizetype>(cut.lastIndexOf(u' '), 1));
+            return cut.trimmed();
+        }
+    }
+    return taken.join(QStringLiteral("; "));
 }
 
 // Function words whose glosses say little about their part of speech.
@@ -219,7 +238,7 @@ const QHash<QString, QStringList>& knownPartsOfSpeech()
         add(u"的 了 吗 呢 吧 着 过 得 地 啊", u"助");
         add(u"喂 哎", u"叹");
         add(u"不 没 很 太 都 也 还 就 再 才 真 已经 一起 一定 一直 非常 最 更 比较 马上 刚才 经常 总是 可能 正在 又 别 一共 特别 当然 其实 终于 突然 一般 只 先 几乎", u"副");
-        add(u"会 能 想 要 可以 应该 愿意 可能", u"动");
+        add(u"会 能 想 要 可以 应该 愿意 可能 是 有 没有 在", u"动");
         return t;
     }();
     return table;
@@ -239,6 +258,8 @@ QStringList guessPartsOfSpeech(const QString& word, const QStringList& senses)
     };
     static const QRegularExpression adjective(
         QStringLiteral(R"(^(very |too )?\w+(ful|ous|able|ible)$|^(good|bad|big|small|new|old|hot|cold|long|short|high|tall|low|fast|slow|many|much|few|near|far|clean|dirty|happy|sad|red|white|black|green|blue|yellow|easy|hard|difficult|cheap|expensive|nice|beautiful|young|late|early|right|wrong|correct|free|full|empty|fat|thin|sweet|busy|tired|ill|sick|wet|dry|quiet|strong|weak|clear|simple|same|real|true|sure|important|interesting|satisfied)$)"));
+    static const QRegularExpression adverb(QStringLiteral(
+        R"(^(?!(friendly|lovely|lonely|ugly|silly|lively|likely|early|daily|holy|elderly|costly|smelly|family|July|Italy|supply|fly|reply|belly|jelly|rally|ally|bully|only)$)\w+ly$)"));
     // The first sense decides; a verb or measure word sense among the next
     // two adds a second part of speech.
     int looked = 0;
@@ -261,6 +282,8 @@ QStringList guessPartsOfSpeech(const QString& word, const QStringList& senses)
             add(u"叹");
         else if (adjective.match(s).hasMatch())
             add(u"形");
+        else if (adverb.match(s).hasMatch())
+            add(u"副");
         else
             add(u"名");
     }
@@ -282,19 +305,24 @@ QString englishPartOfSpeech(const QString& chinese)
     return names.value(chinese, QStringLiteral("n."));
 }
 
-// The dictionary entry that gives a word its common reading: not a name
-// (capitalised), not only a variant or surname, and with the most senses.
-const DictionaryEntry* mainEntry(const QList<const DictionaryEntry*>& entries)
+// The dictionary entry that gives a word its common reading: one with
+// usable English, not a name (capitalised), not a variant, reading as the
+// character list reads it where that is known, else the first in the file.
+const DictionaryEntry* mainEntry(const QList<const DictionaryEntry*>& entries, const QString& reading = QString())
 {
     const DictionaryEntry* best = nullptr;
     int bestScore = -1;
     for (const DictionaryEntry* entry : entries) {
-        int usable = 0;
-        for (const QString& sense : entry->senses)
-            usable += senseIsUsable(sense) ? 1 : 0;
+        if (!std::any_of(entry->senses.begin(), entry->senses.end(), senseIsUsable))
+            continue;
         const bool name = !entry->syllables.isEmpty() && entry->syllables.first().front().isUpper();
-        const int score = usable * 2 + (name ? 0 : 1);
-        if (usable > 0 && score > bestScore) {
+        const bool variant = std::any_of(entry->senses.begin(), entry->senses.end(), [](const QString& sense) {
+            return sense.contains(QStringLiteral("variant of"));
+        });
+        const bool reads = !reading.isEmpty() && entry->syllables.size() == 1
+            && markedFromNumbered(entry->syllables.first()) == reading;
+        const int score = (reads ? 8 : 0) + (name ? 0 : 4) + (variant ? 0 : 2);
+        if (score > bestScore) {
             best = entry;
             bestScore = score;
         }
@@ -483,6 +511,7 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
     }
 
     const QSet<QString>& stems = recordedStems();
+    QHash<QChar, QString> mainReading;
     for (const auto& [number, c] : general) {
         CharacterEntry entry;
         entry.character = c;
@@ -521,6 +550,9 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
             entry.structure = structureName(decompositions.value(c));
             entry.meaning = shortMeaning(unihan[QStringLiteral("kDefinition")].value(c));
             if (entry.meaning.isEmpty())
+                if (const DictionaryEntry* own = mainEntry(byWord.value(QString(c)), entry.pinyin))
+                    entry.meaning = joinSenses(own->senses, 2, 60);
+            if (entry.meaning.isEmpty())
                 data.problems.append(QStringLiteral("%1: no English meaning").arg(c));
             QStringList words = twoCharacterWords.value(c);
             std::stable_sort(words.begin(), words.end(), [&frequency](const QString& a, const QString& b) {
@@ -528,6 +560,7 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
             });
             entry.compounds = words.mid(0, 3);
         }
+        mainReading.insert(c, entry.pinyin);
         data.characters.append(entry);
         if (common)
             data.commonCount = data.characters.size();
@@ -544,7 +577,19 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
                 break;
             if (taken.contains(word))
                 continue;
-            const DictionaryEntry* entry = mainEntry(byWord.value(word));
+            const DictionaryEntry* entry = mainEntry(byWord.value(word), word.size() == 1 ? mainReading.value(word[0]) : QString());
+            const DictionaryEntry* glosses = entry;
+            if (!entry && !byWord.value(word).isEmpty()) {
+                // "erhua variant of 一點|一点[yi1 dian3]": the reading is the
+                // word's own, the English that of the word it varies.
+                static const QRegularExpression variant(QStringLiteral(R"(variant of (?:\S+\|)?(\S+?)\[)"));
+                entry = byWord.value(word).first();
+                for (const QString& sense : entry->senses)
+                    if (const QRegularExpressionMatch m = variant.match(sense); m.hasMatch() && !glosses)
+                        glosses = mainEntry(byWord.value(m.captured(1)));
+                if (!glosses)
+                    entry = nullptr;
+            }
             if (!entry) {
                 data.problems.append(QStringLiteral("HSK %1: not in the dictionary, left out").arg(word));
                 continue;
@@ -561,8 +606,8 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
                 syllables.append(marked);
             }
             hsk.pinyin = syllables.join(u' ');
-            hsk.english = joinSenses(entry->senses, 2, 50);
-            hsk.partsOfSpeech = guessPartsOfSpeech(word, entry->senses);
+            hsk.english = joinSenses(glosses->senses, 2, 50);
+            hsk.partsOfSpeech = guessPartsOfSpeech(word, glosses->senses);
             if (!recorded || hsk.english.isEmpty() || !isHanText(word)) {
                 data.problems.append(QStringLiteral("HSK %1 [%2]: %3, left out")
                                          .arg(word, entry->syllables.join(u' '),

@@ -1,0 +1,206 @@
+#include "pronunciation/sound_study_page.h"
+
+#include "content/app_dir.h"
+#include "pinyin/pinyin_grid.h"
+#include "pinyin/speak_pinyin.h"
+#include "platform/errors/guard.h"
+#include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/mouse_events.h"
+#include "platform/widgets/picture.h"
+#include "platform/widgets/string_grid.h"
+#include "pronunciation/pronunciation_notes.h"
+#include "pronunciation/study_grid.h"
+#include "shell/named_bitmaps.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+constexpr QSize PanelButtonSize(40, 40);
+constexpr QSize ExampleSpeakerSize(18, 18);
+
+QLabel* createLabel(const QString& name, QWidget* parent, const QFont& font, QRect bounds)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    label->setGeometry(bounds);
+    return label;
+}
+
+Picture* createButton(const QString& name, const QString& bitmap, QWidget* parent, QPoint at)
+{
+    auto* button = new Picture(name, parent, true);
+    button->setPicture(NamedBitmap(bitmap));
+    button->setGeometry(QRect(at, PanelButtonSize));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QFont pointFont(const QString& family, int points)
+{
+    QFont font(family);
+    font.setPointSize(points);
+    return font;
+}
+
+} // namespace
+
+SoundStudyPage::SoundStudyPage(const SoundStudyLayout& layout, QWidget* parent)
+    : Page(layout.caption, layout.background, parent)
+{
+    buildControls(layout);
+    connectHandlers();
+}
+
+void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
+{
+    grid_ = createStudyGrid(layout.grid, this, layout.gridColumns, {17, 15});
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(layout.panel);
+    panel->setFrameShape(QFrame::Box);
+    panel->setStyleSheet(QStringLiteral("#%1 { background: #fffdf8; border: 1px solid #d6c8ad; }").arg(layout.panel));
+    panel->setGeometry(layout.panelBounds);
+    panel_ = panel;
+
+    mouthPicture_ = new Picture(layout.mouthPicture, panel_);
+    mouthPicture_->setGeometry(QRect(layout.mouthPictureAt, QSize(165, 200)));
+    bigLabel_ = createLabel(layout.bigLabel, panel_, designFont(QStringLiteral("Arial"), 113, true),
+                            layout.bigLabelBounds);
+    characterLabel_ = createLabel(layout.characterLabel, panel_, designFont(QStringLiteral("MS Song"), 32),
+                                  layout.characterBounds);
+    speaker_ = createButton(layout.speaker, QStringLiteral("ld_model"), panel_, layout.speakerAt);
+    recordButton_ = createButton(layout.recordButton, QStringLiteral("ld_record"), panel_, layout.recordButtonAt);
+
+    examplesArea_ = new QScrollArea(this);
+    examplesArea_->setObjectName(layout.examplesArea);
+    examplesArea_->setFrameShape(QFrame::NoFrame);
+    examplesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    examplesArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    examplesArea_->setGeometry(layout.examplesBounds);
+    examples_ = new QWidget;
+    examples_->setAutoFillBackground(false);
+    examplesArea_->setWidget(examples_);
+    examplesArea_->setWidgetResizable(true);
+    examplesArea_->viewport()->setAutoFillBackground(false);
+
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(layout.memo);
+    memo_->setReadOnly(true);
+    memo_->setFont(designFont(QStringLiteral("MS Song"), 16));
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setGeometry(layout.memoBounds);
+
+    lessonButton_ = new QPushButton(this);
+    lessonButton_->setObjectName(layout.lessonButton);
+    lessonButton_->setFlat(true);
+    lessonButton_->setFont(designFont(QStringLiteral("MS Song"), 16));
+    lessonButton_->setGeometry(layout.lessonButtonBounds);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(layout.progressBar);
+    progressBar_->setGeometry(layout.progressBounds);
+    progressBar_->setTextVisible(false);
+    progressBar_->hide();
+}
+
+void SoundStudyPage::connectHandlers()
+{
+    // A click, or a move by keyboard; a press that moves the current cell
+    // is handled once, by its click.
+    connect(grid_, &StringGrid::cellClicked, this, guarded(this, [this] { gridClick(); }));
+    connect(grid_, &StringGrid::currentCellChanged, this, [this] {
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            runGuarded(this, [this] { gridClick(); });
+    });
+    connect(MouseEvents::of(speaker_), &MouseEvents::clicked, this, guarded(this, [this] { speakerClick(); }));
+    connect(MouseEvents::of(recordButton_), &MouseEvents::clicked, this, [this] {
+        if (recordButtonAction_)
+            recordButtonAction_();
+    });
+}
+
+void SoundStudyPage::setRecordButtonAction(std::function<void()> action)
+{
+    recordButtonAction_ = std::move(action);
+}
+
+int SoundStudyPage::selectedIndex() const
+{
+    return pinyinGridIndex(grid_->currentColumn(), grid_->currentRow());
+}
+
+void SoundStudyPage::closeFlashLesson()
+{
+    if (QWidget* lessonBox = window()->findChild<QWidget*>(QStringLiteral("scrbox_shenmu")))
+        lessonBox->hide();
+    // Here the Flash lesson's browser goes back to its stand-still page.
+}
+
+void SoundStudyPage::destroyExamples()
+{
+    while (!exampleControls_.isEmpty())
+        delete exampleControls_.takeLast();
+    examplePinyin_.clear();
+}
+
+void SoundStudyPage::createExample(const ExampleWord& example, QPoint wordAt)
+{
+    const int number = int(examplePinyin_.size());
+    auto* word = new QLabel(example.word, examples_);
+    word->setFont(pointFont(QStringLiteral("MS Song"), 14));
+    word->adjustSize();
+    word->move(wordAt);
+    auto* pinyin = new QLabel(example.pinyin, examples_);
+    pinyin->setFont(pointFont(QStringLiteral("Times New Roman"), 14));
+    pinyin->adjustSize();
+    pinyin->move(word->x() + word->width() + 2, wordAt.y());
+    auto* speaker = new Picture(QString(), examples_, true);
+    speaker->setPicture(NamedBitmap(QStringLiteral("ld_model")));
+    speaker->setGeometry(QRect(QPoint(word->x() - 20, wordAt.y() + 2), ExampleSpeakerSize));
+
+    for (QWidget* control : std::initializer_list<QWidget*>{word, pinyin, speaker}) {
+        control->setCursor(Qt::PointingHandCursor);
+        control->show();
+        connect(MouseEvents::of(control), &MouseEvents::clicked, this,
+                [this, number] { readExampleAloud(number); });
+        exampleControls_.append(control);
+    }
+    examplePinyin_.append(pinyin);
+    examples_->setMinimumSize(examples_->childrenRect().bottomRight().x() + 1,
+                              examples_->childrenRect().bottomRight().y() + 1);
+}
+
+void SoundStudyPage::readExampleAloud(int example) const
+{
+    SpeakPinyin(examplePinyin_.at(example)->text());
+}
+
+SectionContent SoundStudyPage::showSection(const QString& key)
+{
+    const SectionContent content = splitSection(noteSection(PronunciationNotes(), key));
+    memo_->setPlainText(content.description);
+    return content;
+}
+
+void SoundStudyPage::loadMouthPicture(const QString& sound)
+{
+    const QString path = contentPath(QStringLiteral("data\\bmp\\") + sound + QStringLiteral(".bmp"));
+    QPixmap picture;
+    if (!picture.load(path))
+        throw fileOpenError(path, QStringLiteral("The picture cannot be loaded."));
+    mouthPicture_->setPicture(picture);
+}
+
+void SoundStudyPage::clearMouthPicture()
+{
+    mouthPicture_->setPicture(QPixmap());
+}
