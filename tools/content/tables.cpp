@@ -482,7 +482,9 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
     std::sort(general.begin(), general.end());
 
     QHash<QString, QChar> radicals; // "120'" → 纟
-    for (const QStringView line : QStringView(readSource(folder, paths.radicals)).split(u'\n')) {
+    // The text must outlive the views the loop takes of it.
+    const QString radicalList = readSource(folder, paths.radicals);
+    for (const QStringView line : QStringView(radicalList).split(u'\n')) {
         if (line.startsWith(u'#') || line.trimmed().isEmpty())
             continue;
         const QList<QStringView> fields = line.split(u';');
@@ -491,7 +493,8 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
     }
 
     QHash<QChar, QString> decompositions;
-    for (const QStringView line : QStringView(readSource(folder, paths.decomposition)).split(u'\n')) {
+    const QString decompositionList = readSource(folder, paths.decomposition);
+    for (const QStringView line : QStringView(decompositionList).split(u'\n')) {
         if (line.size() > 2 && line[1] == u':' && isHan(line[0]))
             decompositions.insert(line[0], line.mid(2).trimmed().toString());
     }
