@@ -193,7 +193,7 @@ TEST(RecordingStemsTest, CoverEveryStemTheReaderAsksFor)
 
     // What other pages ask for by name, and the syllables without marked forms.
     for (const char* stem : {"lv1", "lv0", "lve4", "lue4", "nv3", "lü0", "nü0", "lüe0", "nüe0", "bo1", "zhi1",
-                             "ri1", "er2", "yi1", "wu1", "yu1", "ng2", "m4", "n3", "hm1", "eh1", "kei0", "lo0"})
+                             "ri1", "er2", "yi1", "wu1", "yu1", "ong1", "ng2", "m4", "n3", "hm1", "eh1", "kei0", "lo0"})
         EXPECT_TRUE(stems.contains(QString::fromUtf8(stem))) << stem;
 }
 

@@ -19,7 +19,8 @@ namespace {
 
 QList<BuildStage> allStages()
 {
-    return {languageFilesStage(), recordingsStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage()};
+    return {languageFilesStage(), recordingsStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage(),
+            exercisesStage()};
 }
 
 BuildContext::Options parseOptions(const QCoreApplication& application)

@@ -268,6 +268,8 @@ QList<RecordingJob> recordingJobs(bool tiny)
         add(syllable + u'0', spokenSyllable(syllable, 0));
     // "lüè" as some pages write it.
     add(QStringLiteral("lue4"), QStringLiteral("lve4"));
+    // The finals page's model of "ong", a final that is no syllable alone.
+    add(QStringLiteral("ong1"), QStringLiteral("ong1"));
     return jobs;
 }
 

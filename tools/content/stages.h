@@ -8,3 +8,4 @@ BuildStage recordingsStage();
 BuildStage clickSoundsStage();
 BuildStage mouthPicturesStage();
 BuildStage tablesStage();
+BuildStage exercisesStage();

@@ -1,0 +1,195 @@
+#include "stages.h"
+
+#include "content/text_readers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CourseFolder = QStringLiteral(TONAVO_LANGUAGE_DIR "/..");
+
+// A tiny build of the exercises stage into its own folder.
+class TinyExercises {
+public:
+    TinyExercises() : context_({folder_.path(), CourseFolder, QString(), true}) { exercisesStage().build(context_); }
+
+    BuildContext& context() { return context_; }
+    QStringList lines(const QString& path) const { return LoadLineList(context_.outputPath(path)); }
+    QByteArray bytes(const QString& path) const
+    {
+        QFile file(context_.outputPath(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir folder_;
+    BuildContext context_;
+};
+
+Validation validated(const BuildContext& context)
+{
+    Validation validation;
+    exercisesStage().validate(context, validation);
+    return validation;
+}
+
+TEST(ExercisesBuild, TinyBuildPassesItsOwnValidation)
+{
+    TinyExercises exercises;
+    const Validation validation = validated(exercises.context());
+    EXPECT_TRUE(validation.failures.isEmpty()) << validation.failures.join(u'\n').toStdString();
+    for (const QString& count : {QStringLiteral("contrast exercises: 23"), QStringLiteral("discrimination exercises: 10"),
+                                 QStringLiteral("polyphonic characters: 38")})
+        EXPECT_TRUE(validation.counts.contains(count)) << count.toStdString();
+    EXPECT_EQ(exercises.context().written(), 34);
+}
+
+TEST(ExercisesBuild, FilesAreUtf8WithMarkAndCrLf)
+{
+    const TinyExercises exercises;
+    for (const QString& path : {QStringLiteral("data/exercise/an-an.txt"), QStringLiteral("data/exercise/by/x-sh.txt"),
+                                QStringLiteral("data/exercise/dyz/dyz.txt")}) {
+        const QByteArray bytes = exercises.bytes(path);
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << path.toStdString();
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << path.toStdString();
+        EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << path.toStdString();
+    }
+}
+
+TEST(ExercisesBuild, PairFilesReadAsTheFirstLinesOfThePage)
+{
+    const TinyExercises exercises;
+    const QStringList anAn = exercises.lines(QStringLiteral("data/exercise/an-an.txt"));
+    ASSERT_EQ(anAn.size(), 28);
+    EXPECT_EQ(anAn[0], QStringLiteral("谈判tán pàn"));
+    EXPECT_EQ(anAn[0].left(2), QStringLiteral("谈判"));
+    EXPECT_EQ(anAn[0].mid(2, 15), QStringLiteral("tán pàn"));
+
+    // Pair 0 of a contrast file: the first sound, then the second.
+    const QStringList anAng = exercises.lines(QStringLiteral("data/exercise/an-ang.txt"));
+    ASSERT_GE(anAng.size(), 2);
+    EXPECT_EQ(anAng[0], QStringLiteral("反问fǎn wèn"));
+    EXPECT_EQ(anAng[1], QStringLiteral("访问fǎng wèn"));
+    EXPECT_EQ(exercises.lines(QStringLiteral("data/exercise/by/uan-uang.txt")).value(1), QStringLiteral("光明guāng míng"));
+}
+
+// A polyphonic line taken apart the way the page does: the digit, then per
+// reading "(pinyin)" and the words up to the next "(", each word[pinyin].
+struct Reading {
+    QString pinyin;
+    QStringList words;
+    QStringList wordPinyins;
+};
+
+QList<Reading> readingsOf(const QString& line)
+{
+    QList<Reading> readings;
+    const int count = line.left(1).toInt();
+    QString rest = line.mid(1, 300);
+    for (int k = 0; k < count; ++k) {
+        Reading reading;
+        const qsizetype open = rest.indexOf(u'(');
+        const qsizetype close = rest.indexOf(u')');
+        reading.pinyin = rest.mid(open + 1, close - open - 1);
+        rest = rest.mid(close + 1);
+        const qsizetype next = rest.indexOf(u'(');
+        QString words = next < 0 ? QString() : rest.left(next);
+        rest = next < 0 ? QString() : rest.mid(next);
+        while (!words.isEmpty()) {
+            const qsizetype bracket = words.indexOf(u'[');
+            const qsizetype end = words.indexOf(u']');
+            reading.words.append(words.left(bracket));
+            reading.wordPinyins.append(words.mid(bracket + 1, end - bracket - 1));
+            words = words.mid(end + 1);
+        }
+        readings.append(reading);
+    }
+    return readings;
+}
+
+TEST(ExercisesBuild, PolyphonicLinesShowEveryReadingWithItsWords)
+{
+    const TinyExercises exercises;
+    const QStringList lines = exercises.lines(QStringLiteral("data/exercise/dyz/dyz.txt"));
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2(ā)阿姨[ā yí]"))) << lines[0].toStdString();
+
+    // 的, line 27: three readings, the last one's words shown too.
+    const QList<Reading> de = readingsOf(lines[27]);
+    ASSERT_EQ(de.size(), 3);
+    EXPECT_EQ(de[0].pinyin, QStringLiteral("de"));
+    EXPECT_EQ(de[1].pinyin, QStringLiteral("dí"));
+    EXPECT_EQ(de[2].pinyin, QStringLiteral("dì"));
+    EXPECT_EQ(de[1].words.value(0), QStringLiteral("的确"));
+    EXPECT_EQ(de[1].wordPinyins.value(0), QStringLiteral("dí què"));
+    EXPECT_EQ(de[2].words.value(0), QStringLiteral("目的"));
+
+    // Every reading of every line has words, and the last reading is
+    // followed by the "(" that lets the page show them.
+    const QString characters = QStringLiteral("阿背奔别屏卜刨参藏曾差颤场朝称重臭处畜揣传创答担弹当倒的得调恶分缝干更勾行好");
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].endsWith(u'(')) << i;
+        const QList<Reading> readings = readingsOf(lines[i]);
+        for (const Reading& reading : readings) {
+            EXPECT_FALSE(reading.words.isEmpty()) << i << ' ' << reading.pinyin.toStdString();
+            for (const QString& word : reading.words)
+                EXPECT_TRUE(word.contains(characters[i])) << i << ' ' << word.toStdString();
+        }
+    }
+}
+
+TEST(ExercisesBuild, SecondBuildWritesNothing)
+{
+    TinyExercises first;
+    const QByteArray before = first.bytes(QStringLiteral("data/exercise/dyz/dyz.txt"));
+    BuildContext again(first.context().options());
+    exercisesStage().build(again);
+    EXPECT_EQ(again.written(), 0);
+    EXPECT_EQ(again.unchanged(), 34);
+    EXPECT_EQ(first.bytes(QStringLiteral("data/exercise/dyz/dyz.txt")), before);
+}
+
+// Faults an author can make, each caught by the validation of a tiny build.
+TEST(ExercisesBuild, ValidationCatchesAuthoringFaults)
+{
+    struct Fault {
+        const char* what;
+        QString file;
+        int line;
+        QString text;
+        QString failure;
+    };
+    const QList<Fault> faults = {
+        {"not a syllable", QStringLiteral("an-an.txt"), 0, QStringLiteral("谈判tán pàx"), QStringLiteral("has no recording")},
+        {"a double blank", QStringLiteral("an-an.txt"), 0, QStringLiteral("谈判tán  pàn"), QStringLiteral("syllables")},
+        {"pinyin too long", QStringLiteral("an-an.txt"), 0, QStringLiteral("谈判zhuāng zhuāng zhuāng"),
+         QStringLiteral("longer than 15")},
+        {"a pair the wrong way round", QStringLiteral("an-ang.txt"), 0, QStringLiteral("访问fǎng wèn"),
+         QStringLiteral("no syllable with an")},
+        {"a digit that does not match", QStringLiteral("dyz/dyz.txt"), 0,
+         QStringLiteral("3(ā)阿姨[ā yí](ē)阿胶[ē jiāo]("), QStringLiteral("reading 3")},
+        {"no closing (", QStringLiteral("dyz/dyz.txt"), 0, QStringLiteral("2(ā)阿姨[ā yí](ē)阿胶[ē jiāo]"),
+         QStringLiteral("does not end its last reading")},
+        {"a word of another character", QStringLiteral("dyz/dyz.txt"), 1,
+         QStringLiteral("2(ā)阿姨[ā yí](ē)阿胶[ē jiāo]("), QStringLiteral("lacks 背")},
+        {"a reading without words", QStringLiteral("dyz/dyz.txt"), 0, QStringLiteral("2(ā)阿姨[ā yí](ē)("),
+         QStringLiteral("has 0 words")},
+    };
+    for (const Fault& fault : faults) {
+        TinyExercises exercises;
+        const QString path = exercises.context().outputPath(QStringLiteral("data/exercise/") + fault.file);
+        QStringList lines = exercises.lines(QStringLiteral("data/exercise/") + fault.file);
+        lines[fault.line] = fault.text;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+        file.close();
+        const QStringList failures = validated(exercises.context()).failures;
+        EXPECT_TRUE(failures.join(u'\n').contains(fault.failure)) << fault.what << ": " << failures.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
