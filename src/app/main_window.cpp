@@ -42,6 +42,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -144,6 +145,8 @@ void MainWindow::buildControls()
     lbl_hint->setPalette(hint);
     lbl_hint->setGeometry(16, 0, 420, 20);
 
+    img_zhx = createButtonPicture(QStringLiteral("img_zhx"), QStringLiteral("zhx1"), QStringLiteral("Minimize"), this);
+    img_zdh = createButtonPicture(QStringLiteral("img_zdh"), QStringLiteral("zdh2"), QStringLiteral("Maximum"), this);
     img_close = createButtonPicture(QStringLiteral("img_close"), QStringLiteral("gb1"), QStringLiteral("Close"), this);
 
     sectionMenu_ = new SectionMenu(this, Notebook1, lbl_hint, [this] { return LanguageSetting(); });
@@ -168,6 +171,9 @@ void MainWindow::bindPages()
                                 [this, initials] { runGuarded(this, [initials] { initials->TntStringGrid1Click(); }); });
     sectionMenu_->setEntrySetUp(QStringLiteral("Img_ymxx"),
                                 [this, finals] { runGuarded(this, [finals] { finals->TntStringGrid2Click(); }); });
+    auto* exercises = findChild<ExercisesPage*>();
+    sectionMenu_->setEntrySetUp(QStringLiteral("img_pylx"),
+                                [this, exercises] { runGuarded(this, [exercises] { exercises->img_pylxClick(); }); });
 }
 
 void MainWindow::buildLanguageActions()
@@ -196,6 +202,15 @@ void MainWindow::connectHandlers()
     connect(ComboBox1, &QComboBox::activated, this,
             [this](int item) { runGuarded(this, [this, item] { TntComboBox2Change(item); }); });
 
+    MouseEvents* minimise = MouseEvents::of(img_zhx);
+    connect(minimise, &MouseEvents::moved, this, &MainWindow::img_zhxMouseMove);
+    connect(minimise, &MouseEvents::pressed, this, &MainWindow::img_zhxMouseDown);
+    connect(minimise, &MouseEvents::released, this, &MainWindow::img_zhxMouseUp);
+    MouseEvents* size = MouseEvents::of(img_zdh);
+    connect(size, &MouseEvents::moved, this, &MainWindow::img_zdhMouseMove);
+    connect(size, &MouseEvents::pressed, this, &MainWindow::img_zdhMouseDown);
+    connect(size, &MouseEvents::clicked, this, &MainWindow::img_zdhClick);
+    connect(size, &MouseEvents::released, this, &MainWindow::img_zdhMouseUp);
     MouseEvents* close = MouseEvents::of(img_close);
     connect(close, &MouseEvents::moved, this, &MainWindow::img_closeMouseMove);
     connect(close, &MouseEvents::pressed, this, &MainWindow::img_closeMouseDown);
@@ -233,9 +248,9 @@ void MainWindow::FormCreate()
 
     runGuarded(this, [] { LoadContentStrings(); });
 
-    // Here the picture-card page loads its category and card lists, the
-    // exercises page creates its run-time slots, and the update check runs
-    // when [start] update asks for it.
+    // Here the picture-card page loads its category and card lists, and the
+    // update check runs when [start] update asks for it. (The exercises
+    // page's slots and speakers are made with the page itself.)
 
     closeSplash();
 }
@@ -314,6 +329,8 @@ void MainWindow::FormResize()
         if (background->stretches())
             background->resize(Notebook1->width() + 5, Notebook1->height());
     }
+    img_zhx->move(w - 96, 12);
+    img_zdh->move(w - 69, 12);
     img_close->move(w - 42, 12);
     ComboBox1->move(w - 195, 12);
     lbl_hint->move(lbl_hint->x(), h - 25);
@@ -395,6 +412,58 @@ void MainWindow::TntComboBox2Change(int item)
     const Language language = Language(item);
     SwitchLanguage(language);
     writeSetting(Setting::Language, languageInfo(language).settingValue);
+}
+
+// ---------------------------------------------------------------- window size
+
+// The window counts as maximised while it is maximised or minimised.
+bool MainWindow::isFullSize() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
+}
+
+void MainWindow::img_zhxMouseMove()
+{
+    img_zhx->setPicture(NamedBitmap(QStringLiteral("zxh3")));
+}
+
+void MainWindow::img_zhxMouseDown()
+{
+    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx2")));
+}
+
+void MainWindow::img_zhxMouseUp()
+{
+    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx1")));
+    showMinimized();
+}
+
+void MainWindow::img_zdhMouseMove()
+{
+    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh5") : QStringLiteral("zdh6")));
+}
+
+void MainWindow::img_zdhMouseDown()
+{
+    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh1") : QStringLiteral("zdh4")));
+}
+
+void MainWindow::img_zdhClick()
+{
+    if (windowState() & Qt::WindowMaximized) {
+        img_zdh->setPicture(NamedBitmap(QStringLiteral("ZDH3")));
+        showNormal();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, NormalSize, screen));
+    } else {
+        img_zdh->setPicture(NamedBitmap(QStringLiteral("ZDH2")));
+        showOnScreen();
+    }
+}
+
+void MainWindow::img_zdhMouseUp()
+{
+    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh2") : QStringLiteral("zdh3")));
 }
 
 // ---------------------------------------------------------------- quitting

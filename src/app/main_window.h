@@ -22,6 +22,8 @@ class MainWindow : public QWidget {
 public:
     // The designed client area.
     static constexpr QSize DesignedSize{1016, 709};
+    // The size of the restored window.
+    static constexpr QSize NormalSize{800, 600};
 
     explicit MainWindow(Splash* splash = nullptr);
     ~MainWindow() override;
@@ -69,6 +71,14 @@ private:
 
     void TntComboBox2Change(int item);
     void applyLanguageLayout(Language language);
+    bool isFullSize() const;
+    void img_zhxMouseMove();
+    void img_zhxMouseDown();
+    void img_zhxMouseUp();
+    void img_zdhMouseMove();
+    void img_zdhMouseDown();
+    void img_zdhClick();
+    void img_zdhMouseUp();
     void img_closeMouseMove();
     void img_closeMouseDown();
     void img_closeMouseUp();
@@ -81,6 +91,8 @@ private:
     QComboBox* ComboBox1;
     QLineEdit* yy;
     QLabel* lbl_hint;
+    Picture* img_zhx;
+    Picture* img_zdh;
     Picture* img_close;
     Picture* img_help;
     Picture* Img_about;

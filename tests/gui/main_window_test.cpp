@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -254,6 +255,35 @@ TEST_F(MainWindowTest, AboutButtonShowsTheSplashModallyUntilClicked)
 
     ASSERT_NE(qobject_cast<Splash*>(shownModal), nullptr);
     EXPECT_FALSE(shownModal->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, WindowButtonsShowTheirStatesAndToggleTheSize)
+{
+    const StartedWindow started = startWindow();
+    MainWindow& window = *started.window;
+    window.showOnScreen();
+    auto* size = started.control<Picture>("img_zdh");
+    const auto shows = [](Picture* picture, const char* name) {
+        return picture->picture().toImage() == NamedBitmap(QLatin1String(name)).toImage();
+    };
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), size->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(size, &move);
+    EXPECT_TRUE(shows(size, "zdh5"));
+
+    QTest::mouseClick(size, Qt::LeftButton);
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.size(), MainWindow::NormalSize);
+    EXPECT_TRUE(shows(size, "zdh3"));
+    EXPECT_EQ(started.control<Picture>("img_close")->x(), MainWindow::NormalSize.width() - 42);
+
+    QTest::mouseClick(size, Qt::LeftButton);
+    EXPECT_TRUE(shows(size, "zdh2"));
 }
 
 } // namespace

@@ -1,0 +1,288 @@
+#include "pronunciation/exercises_page.h"
+
+#include "content/app_dir.h"
+#include "content/text_readers.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/errors/guard.h"
+#include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/mouse_events.h"
+#include "platform/widgets/picture.h"
+#include "pronunciation/exercise_files.h"
+#include "shell/named_bitmaps.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString MissingFileMessage = QStringLiteral("文件不存在，建议你重新安装一次！");
+
+constexpr QRect ListBounds(12, 64, 93, 393);
+constexpr int KindButtonLefts[] = {11, 164, 317};
+constexpr QSize KindButtonSize(150, 43);
+constexpr int KindButtonTop = 11;
+
+constexpr int SlotLefts[] = {155, 248, 362, 470};
+constexpr int RowStep = 56;
+constexpr QSize PinyinLabelSize(110, 28);
+constexpr QSize WordLabelSize(110, 21);
+constexpr int PinyinTop = 70;
+constexpr int WordTop = 93;
+
+constexpr int SpeakerLefts[] = {120, 340};
+constexpr int SpeakerTop = 75;
+constexpr QSize SpeakerSize(24, 24);
+const char* const SpeakerNames[ExerciseSpeakerCount] = {"Image7",  "Image8",  "Image10", "Image11", "Image12",
+                                                        "Image13", "Image14", "Image15", "Image16", "Image17",
+                                                        "Image18", "Image19", "Image20", "Image21"};
+
+constexpr int RuleLeft = 119;
+constexpr int RuleRight = 560;
+constexpr int RuleTops[] = {65, 120, 176, 232, 289, 343, 399, 455};
+
+QFont pointFont(const QString& family, int points)
+{
+    QFont font(family);
+    font.setPointSize(points);
+    return font;
+}
+
+QLabel* createSlotLabel(const QString& name, QWidget* parent, const QFont& font, QRect bounds)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    label->setGeometry(bounds);
+    return label;
+}
+
+QListWidget* createList(const QString& name, const QStringList& items, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(designFont(QStringLiteral("MS Song"), 16));
+    list->setGeometry(ListBounds);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->addItems(items);
+    return list;
+}
+
+QPushButton* createKindButton(const QString& name, const QString& caption, int left, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCheckable(true);
+    button->setFont(designFont(QStringLiteral("MS Song"), 16));
+    button->setGeometry(QRect(QPoint(left, KindButtonTop), KindButtonSize));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void setCaptionColour(QPushButton* button, const QColor& colour)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
+}
+
+} // namespace
+
+ExercisesPage::ExercisesPage(QWidget* parent) : Page(QStringLiteral("pylx"), QStringLiteral("Img10"), parent)
+{
+    buildControls();
+    connectHandlers();
+}
+
+void ExercisesPage::buildControls()
+{
+    btn_lx1 = createKindButton(QStringLiteral("btn_lx1"), QStringLiteral("对比练习"), KindButtonLefts[0], this);
+    btn_lx2 = createKindButton(QStringLiteral("btn_lx2"), QStringLiteral("辨音练习"), KindButtonLefts[1], this);
+    btn_lx3 = createKindButton(QStringLiteral("btn_lx3"), QStringLiteral("多音字"), KindButtonLefts[2], this);
+    kindButtons_ = new QButtonGroup(this);
+    kindButtons_->setExclusive(true);
+    for (QPushButton* button : {btn_lx1, btn_lx2, btn_lx3})
+        kindButtons_->addButton(button);
+    btn_lx1->setChecked(true);
+
+    TntListBox7 = createList(QStringLiteral("TntListBox7"), contrastExercises(), this);
+    TntListBox9 = createList(QStringLiteral("TntListBox9"), discriminationExercises(), this);
+    TntListBox10 = createList(QStringLiteral("TntListBox10"), polyphonicCharacters(), this);
+    TntListBox9->hide();
+    TntListBox10->hide();
+
+    for (int r = 0; r < int(std::size(RuleTops)); ++r) {
+        auto* rule = new QWidget(this);
+        rule->setObjectName(QStringLiteral("ExerciseRule%1").arg(r));
+        rule->setAutoFillBackground(true);
+        QPalette palette = rule->palette();
+        palette.setColor(QPalette::Window, r % 2 == 0 ? QColor(0x40, 0x40, 0x40) : QColor(0xc0, 0xc0, 0xc0));
+        rule->setPalette(palette);
+        rule->setGeometry(RuleLeft, RuleTops[r], RuleRight - RuleLeft, 1);
+    }
+
+    const QFont pinyinFont = pointFont(QStringLiteral("Times New Roman"), 14);
+    const QFont wordFont = pointFont(QStringLiteral("MS Song"), 16);
+    for (int i = 0; i < ExerciseSlotCount; ++i) {
+        const int row = i / 4;
+        const int left = SlotLefts[i % 4];
+        pinyinLabels_.append(createSlotLabel(QStringLiteral("ExercisePinyin%1").arg(i), this, pinyinFont,
+                                             QRect(QPoint(left, PinyinTop + RowStep * row), PinyinLabelSize)));
+        QLabel* word = createSlotLabel(QStringLiteral("ExerciseWord%1").arg(i), this, wordFont,
+                                       QRect(QPoint(left, WordTop + RowStep * row), WordLabelSize));
+        QPalette palette = word->palette();
+        palette.setColor(QPalette::WindowText, Qt::blue);
+        word->setPalette(palette);
+        wordLabels_.append(word);
+    }
+
+    for (int j = 0; j < ExerciseSpeakerCount; ++j) {
+        auto* speaker = new Picture(QLatin1String(SpeakerNames[j]), this, true);
+        speaker->setPicture(NamedBitmap(QStringLiteral("ld_model")));
+        speaker->setGeometry(QRect(QPoint(SpeakerLefts[j % 2], SpeakerTop + RowStep * (j / 2)), SpeakerSize));
+        speaker->setCursor(Qt::PointingHandCursor);
+        speaker->hide();
+        speakers_.append(speaker);
+    }
+    chooseKind(btn_lx1, TntListBox7);
+}
+
+void ExercisesPage::connectHandlers()
+{
+    connect(btn_lx1, &QPushButton::clicked, this, guarded(this, [this] { btn_lx1Click(); }));
+    connect(btn_lx2, &QPushButton::clicked, this, guarded(this, [this] { btn_lx2Click(); }));
+    connect(btn_lx3, &QPushButton::clicked, this, guarded(this, [this] { btn_lx3Click(); }));
+
+    const auto connectList = [this](QListWidget* list, void (ExercisesPage::*handler)()) {
+        connect(list, &QListWidget::itemClicked, this, guarded(this, [this, handler] { (this->*handler)(); }));
+        // A move by keyboard is a click too; a press that moves the current
+        // row is handled once, by its click.
+        connect(list, &QListWidget::currentRowChanged, this, [this, list, handler] {
+            if (QApplication::mouseButtons() == Qt::NoButton && list->hasFocus())
+                runGuarded(this, [this, handler] { (this->*handler)(); });
+        });
+    };
+    connectList(TntListBox7, &ExercisesPage::TntListBox7Click);
+    connectList(TntListBox9, &ExercisesPage::TntListBox9Click);
+    connectList(TntListBox10, &ExercisesPage::TntListBox10Click);
+
+    for (int j = 0; j < ExerciseSpeakerCount; ++j)
+        connect(MouseEvents::of(speakers_[j]), &MouseEvents::clicked, this,
+                guarded(this, [this, j] { speakerClick(j); }));
+}
+
+void ExercisesPage::img_pylxClick()
+{
+    for (QPushButton* button : {btn_lx1, btn_lx2, btn_lx3})
+        button->update();
+    if (!QFile::exists(contentPath(QString::fromUtf16(FirstExerciseFile)))) {
+        showPlainMessage(this, MissingFileMessage);
+        return;
+    }
+    ExerciseLines = LoadLineList(AppDir() + QString::fromUtf16(FirstExerciseFile));
+    showPairs();
+    if (btn_lx1->isChecked()) {
+        // Marked, not chosen: the exercise is already showing.
+        const QSignalBlocker quiet(TntListBox7);
+        TntListBox7->setCurrentRow(0);
+        TntListBox7->setFocus();
+    }
+}
+
+void ExercisesPage::btn_lx1Click()
+{
+    chooseKind(btn_lx1, TntListBox7);
+    TntListBox7Click();
+}
+
+void ExercisesPage::btn_lx2Click()
+{
+    chooseKind(btn_lx2, TntListBox9);
+    TntListBox9Click();
+}
+
+void ExercisesPage::btn_lx3Click()
+{
+    chooseKind(btn_lx3, TntListBox10);
+    TntListBox10Click();
+}
+
+void ExercisesPage::chooseKind(QPushButton* button, QListWidget* list)
+{
+    button->setChecked(true);
+    for (QPushButton* kind : {btn_lx1, btn_lx2, btn_lx3})
+        setCaptionColour(kind, kind == button ? Qt::red : Qt::black);
+    for (QListWidget* other : {TntListBox7, TntListBox9, TntListBox10})
+        other->setVisible(other == list);
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(0);
+}
+
+void ExercisesPage::TntListBox7Click()
+{
+    pairListClick(TntListBox7, false);
+}
+
+void ExercisesPage::TntListBox9Click()
+{
+    pairListClick(TntListBox9, true);
+}
+
+void ExercisesPage::pairListClick(QListWidget* list, bool discrimination)
+{
+    if (const QListWidgetItem* item = list->currentItem()) {
+        const ExerciseKind kind = discrimination ? ExerciseKind::Discrimination : ExerciseKind::Contrast;
+        if (!loadExercise(pairExerciseFile(kind, item->text())))
+            return;
+    }
+    showPairs();
+}
+
+void ExercisesPage::TntListBox10Click()
+{
+    if (!loadExercise(QString::fromUtf16(PolyphonicFile)))
+        return;
+    const int item = TntListBox10->currentRow();
+    showLayout(polyphonicLayout(item >= 0 && item < ExerciseLines.size() ? ExerciseLines[item] : QString()));
+}
+
+bool ExercisesPage::loadExercise(const QString& relativePath)
+{
+    if (!QFile::exists(contentPath(relativePath))) {
+        showPlainMessage(this, MissingFileMessage);
+        return false;
+    }
+    ExerciseLines = LoadLineList(AppDir() + relativePath);
+    return true;
+}
+
+void ExercisesPage::showPairs()
+{
+    showLayout(pairLayout(ExerciseLines));
+}
+
+void ExercisesPage::showLayout(const ExerciseLayout& layout)
+{
+    for (int i = 0; i < ExerciseSlotCount; ++i) {
+        wordLabels_[i]->setText(layout.texts[i].word);
+        pinyinLabels_[i]->setText(layout.texts[i].pinyin);
+    }
+    for (int j = 0; j < ExerciseSpeakerCount; ++j)
+        speakers_[j]->setVisible(layout.speakers.contains(j));
+}
+
+void ExercisesPage::speakerClick(int speaker)
+{
+    QStringList pinyin;
+    for (const QLabel* label : pinyinLabels_)
+        pinyin.append(label->text());
+    SpeakPinyin(speakerReading(pinyin, speaker, btn_lx3->isChecked()), pacing_);
+}
