@@ -16,6 +16,7 @@
 #include "online/account_page.h"
 #include "online/dictionary_page.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/widgets/controls.h"
 #include "platform/errors/guard.h"
 #include "platform/fonts/font_substitutions.h"
 #include "platform/locale/system_language.h"
@@ -57,14 +58,6 @@ constexpr int VersionPlateHeight = 30;
 // The background pictures of the pages after the first, which follow its width.
 const char* const FollowingBackgrounds[] = {"img1", "Img2", "img5", "img4", "img6", "img7", "img8",
                                             "img9", "Img10", "img11", "img12", "imgdh", "img_zh"};
-
-QLabel* createLabel(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 Picture* createButtonPicture(const QString& name, const QString& bitmap, const QString& tip, QWidget* parent)
 {
@@ -119,10 +112,8 @@ void MainWindow::buildControls()
         Notebook1->addPage(page, page->caption());
     Notebook1->setActivePage(QStringLiteral("smxx"));
 
-    TntLabel10 = createLabel(QStringLiteral("TntLabel10"), QStringLiteral("Version:"), this);
-    lbl_ver = createLabel(QStringLiteral("lbl_ver"), QString(), this);
-    for (QLabel* label : {TntLabel10, lbl_ver})
-        label->setFont(designFont(QStringLiteral("Arial"), 13));
+    TntLabel10 = createLabel(QStringLiteral("TntLabel10"), QStringLiteral("Version:"), this, designFont(QStringLiteral("Arial"), 13));
+    lbl_ver = createLabel(QStringLiteral("lbl_ver"), QString(), this, designFont(QStringLiteral("Arial"), 13));
     TntLabel10->setGeometry(40, 0, 70, 18);
     lbl_ver->setGeometry(112, 0, 60, 18);
 
@@ -138,11 +129,9 @@ void MainWindow::buildControls()
     yy->setObjectName(QStringLiteral("yy"));
     yy->hide();
 
-    lbl_hint = createLabel(QStringLiteral("lbl_hint"), QStringLiteral("Wellcome to use Tonavo"), this);
-    lbl_hint->setFont(designFont(QStringLiteral("MS Song"), 16));
-    QPalette hint = lbl_hint->palette();
-    hint.setColor(QPalette::WindowText, QColor(0x7a, 0x8a, 0x9e));
-    lbl_hint->setPalette(hint);
+    lbl_hint = createLabel(QStringLiteral("lbl_hint"), QStringLiteral("Wellcome to use Tonavo"), this,
+                           designFont(QStringLiteral("MS Song"), 16));
+    setTextColour(lbl_hint, QColor(0x7a, 0x8a, 0x9e));
     lbl_hint->setGeometry(16, 0, 420, 20);
 
     img_zhx = createButtonPicture(QStringLiteral("img_zhx"), QStringLiteral("zhx1"), QStringLiteral("Minimize"), this);

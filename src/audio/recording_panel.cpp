@@ -3,6 +3,7 @@
 #include "audio/level_strip.h"
 #include "audio/sound_channel.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/widgets/controls.h"
 #include "platform/fonts/font_substitutions.h"
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
@@ -35,13 +36,6 @@ Picture* createButton(const QString& name, const QString& bitmap, const QString&
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(tip);
     return button;
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 } // namespace

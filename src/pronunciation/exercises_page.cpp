@@ -3,6 +3,7 @@
 #include "content/app_dir.h"
 #include "content/text_readers.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/widgets/controls.h"
 #include "platform/errors/guard.h"
 #include "platform/fonts/font_substitutions.h"
 #include "platform/widgets/mouse_events.h"
@@ -45,24 +46,6 @@ constexpr int RuleLeft = 119;
 constexpr int RuleRight = 560;
 constexpr int RuleTops[] = {65, 120, 176, 232, 289, 343, 399, 455};
 
-QFont pointFont(const QString& family, int points)
-{
-    QFont font(family);
-    font.setPointSize(points);
-    return font;
-}
-
-QLabel* createSlotLabel(const QString& name, QWidget* parent, const QFont& font, QRect bounds)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    label->setGeometry(bounds);
-    return label;
-}
-
 QListWidget* createList(const QString& name, const QStringList& items, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
@@ -85,13 +68,6 @@ QPushButton* createKindButton(const QString& name, const QString& caption, int l
     button->setGeometry(QRect(QPoint(left, KindButtonTop), KindButtonSize));
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-void setCaptionColour(QPushButton* button, const QColor& colour)
-{
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    button->setPalette(palette);
 }
 
 } // namespace
@@ -129,18 +105,17 @@ void ExercisesPage::buildControls()
         rule->setGeometry(RuleLeft, RuleTops[r], RuleRight - RuleLeft, 1);
     }
 
-    const QFont pinyinFont = pointFont(QStringLiteral("Times New Roman"), 14);
-    const QFont wordFont = pointFont(QStringLiteral("MS Song"), 16);
+    const QFont pinyinFont = designPointFont(QStringLiteral("Times New Roman"), 14);
+    const QFont wordFont = designPointFont(QStringLiteral("MS Song"), 16);
     for (int i = 0; i < ExerciseSlotCount; ++i) {
         const int row = i / 4;
         const int left = SlotLefts[i % 4];
-        pinyinLabels_.append(createSlotLabel(QStringLiteral("ExercisePinyin%1").arg(i), this, pinyinFont,
-                                             QRect(QPoint(left, PinyinTop + RowStep * row), PinyinLabelSize)));
-        QLabel* word = createSlotLabel(QStringLiteral("ExerciseWord%1").arg(i), this, wordFont,
-                                       QRect(QPoint(left, WordTop + RowStep * row), WordLabelSize));
-        QPalette palette = word->palette();
-        palette.setColor(QPalette::WindowText, Qt::blue);
-        word->setPalette(palette);
+        pinyinLabels_.append(createLabel(QStringLiteral("ExercisePinyin%1").arg(i), QString(), this, pinyinFont,
+                                         QRect(QPoint(left, PinyinTop + RowStep * row), PinyinLabelSize),
+                                         Qt::AlignCenter));
+        QLabel* word = createLabel(QStringLiteral("ExerciseWord%1").arg(i), QString(), this, wordFont,
+                                   QRect(QPoint(left, WordTop + RowStep * row), WordLabelSize), Qt::AlignCenter);
+        setTextColour(word, Qt::blue);
         wordLabels_.append(word);
     }
 
@@ -219,7 +194,7 @@ void ExercisesPage::chooseKind(QPushButton* button, QListWidget* list)
 {
     button->setChecked(true);
     for (QPushButton* kind : {btn_lx1, btn_lx2, btn_lx3})
-        setCaptionColour(kind, kind == button ? Qt::red : Qt::black);
+        setTextColour(kind, kind == button ? Qt::red : Qt::black, QPalette::ButtonText);
     for (QListWidget* other : {TntListBox7, TntListBox9, TntListBox10})
         other->setVisible(other == list);
     const QSignalBlocker quiet(list);

@@ -4,6 +4,7 @@
 #include "pinyin/pinyin_grid.h"
 #include "pinyin/speak_pinyin.h"
 #include "platform/errors/guard.h"
+#include "platform/widgets/controls.h"
 #include "platform/fonts/font_substitutions.h"
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
@@ -25,17 +26,6 @@ namespace {
 constexpr QSize PanelButtonSize(40, 40);
 constexpr QSize ExampleSpeakerSize(18, 18);
 
-QLabel* createLabel(const QString& name, QWidget* parent, const QFont& font, QRect bounds)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    label->setGeometry(bounds);
-    return label;
-}
-
 Picture* createButton(const QString& name, const QString& bitmap, QWidget* parent, QPoint at)
 {
     auto* button = new Picture(name, parent, true);
@@ -43,13 +33,6 @@ Picture* createButton(const QString& name, const QString& bitmap, QWidget* paren
     button->setGeometry(QRect(at, PanelButtonSize));
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-QFont pointFont(const QString& family, int points)
-{
-    QFont font(family);
-    font.setPointSize(points);
-    return font;
 }
 
 } // namespace
@@ -74,10 +57,10 @@ void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
 
     mouthPicture_ = new Picture(layout.mouthPicture, panel_);
     mouthPicture_->setGeometry(QRect(layout.mouthPictureAt, QSize(165, 200)));
-    bigLabel_ = createLabel(layout.bigLabel, panel_, designFont(QStringLiteral("Arial"), 113, true),
-                            layout.bigLabelBounds);
-    characterLabel_ = createLabel(layout.characterLabel, panel_, designFont(QStringLiteral("MS Song"), 32),
-                                  layout.characterBounds);
+    bigLabel_ = createLabel(layout.bigLabel, QString(), panel_, designFont(QStringLiteral("Arial"), 113, true),
+                            layout.bigLabelBounds, Qt::AlignCenter);
+    characterLabel_ = createLabel(layout.characterLabel, QString(), panel_, designFont(QStringLiteral("MS Song"), 32),
+                                  layout.characterBounds, Qt::AlignCenter);
     speaker_ = createButton(layout.speaker, QStringLiteral("ld_model"), panel_, layout.speakerAt);
     recordButton_ = createButton(layout.recordButton, QStringLiteral("ld_record"), panel_, layout.recordButtonAt);
 
@@ -156,11 +139,11 @@ void SoundStudyPage::createExample(const ExampleWord& example, QPoint wordAt)
 {
     const int number = int(examplePinyin_.size());
     auto* word = new QLabel(example.word, examples_);
-    word->setFont(pointFont(QStringLiteral("MS Song"), 14));
+    word->setFont(designPointFont(QStringLiteral("MS Song"), 14));
     word->adjustSize();
     word->move(wordAt);
     auto* pinyin = new QLabel(example.pinyin, examples_);
-    pinyin->setFont(pointFont(QStringLiteral("Times New Roman"), 14));
+    pinyin->setFont(designPointFont(QStringLiteral("Times New Roman"), 14));
     pinyin->adjustSize();
     pinyin->move(word->x() + word->width() + 2, wordAt.y());
     auto* speaker = new Picture(QString(), examples_, true);

@@ -4,6 +4,7 @@
 #include "content/app_dir.h"
 #include "pinyin/pinyin_tables.h"
 #include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/string_grid.h"
 #include "pronunciation/study_grid.h"
 
@@ -11,20 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-
-namespace {
-
-QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, const QFont& font, QRect bounds)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setGeometry(bounds);
-    return label;
-}
-
-} // namespace
 
 QString syllableTableStem(const QString& syllable)
 {

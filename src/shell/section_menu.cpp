@@ -1,6 +1,7 @@
 #include "shell/section_menu.h"
 
 #include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/notebook.h"
 #include "platform/widgets/picture.h"
@@ -29,24 +30,6 @@ constexpr QSize HeaderSize(168, 26);
 // Designed header tops while level 1 is open; the rest follow the plate.
 constexpr int FirstHeaderTop = 60;
 constexpr int FirstHeaderLabelTop = 67;
-
-QLabel* createLabel(const QString& name, const QString& caption, QWidget* parent, int pixelSize)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(designFont(QStringLiteral("MS Song"), pixelSize));
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
-
-void setColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 QList<const MenuEntry*> entriesOf(int level)
 {
@@ -89,8 +72,9 @@ void SectionMenu::buildLevel(const MenuLevel& level)
     header->setPicture(NamedBitmap(QStringLiteral("level_bar")));
     header->setGeometry(QRect(QPoint(HeaderLeft, FirstHeaderTop), HeaderSize));
     header->setCursor(Qt::PointingHandCursor);
-    QLabel* caption = createLabel(level.headerLabel, level.caption, window_, 15);
-    caption->setGeometry(HeaderLeft, FirstHeaderLabelTop, HeaderSize.width(), 16);
+    QLabel* caption = createLabel(level.headerLabel, level.caption, window_, designFont(QStringLiteral("MS Song"), 15),
+                                  {HeaderLeft, FirstHeaderLabelTop, HeaderSize.width(), 16}, Qt::AlignCenter);
+    caption->setCursor(Qt::PointingHandCursor);
 
     auto* panelWidget = new QWidget(window_);
     panelWidget->setObjectName(level.panel);
@@ -112,8 +96,9 @@ void SectionMenu::buildEntry(const MenuEntry& entry)
     image->setGeometry(QRect(QPoint((parent->width() - EntryPictureSize.width()) / 2, entry.imageTop),
                              EntryPictureSize));
     image->setCursor(Qt::PointingHandCursor);
-    QLabel* caption = createLabel(entry.label, entry.caption, parent, 14);
-    caption->setGeometry(0, entry.labelTop, parent->width(), 18);
+    QLabel* caption = createLabel(entry.label, entry.caption, parent, designFont(QStringLiteral("MS Song"), 14),
+                                  {0, entry.labelTop, parent->width(), 18}, Qt::AlignCenter);
+    caption->setCursor(Qt::PointingHandCursor);
     // The entry the designed arrow marks starts out selected.
     show(entry, arrowMarks(entry));
 }
@@ -149,7 +134,7 @@ void SectionMenu::connectHandlers()
         // The exercises label only lights up; its picture does the rest.
         if (entry.label == QLatin1String("lbl_pylx"))
             connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
-                    [this, label = label(entry.label)] { setColour(label, Hovered); });
+                    [this, label = label(entry.label)] { setTextColour(label, Hovered); });
         else
             connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
                     [this, image] { hoverEntry(image); });
@@ -392,9 +377,9 @@ void SectionMenu::colourLabels(const MenuEntry& hovered)
         hovered.image == QLatin1String("Img_ktsz") || hovered.image == QLatin1String("Img_dzxx");
     for (const MenuEntry* entry : entriesOf(hovered.level)) {
         if (entry == &hovered)
-            setColour(label(entry->label), Hovered);
+            setTextColour(label(entry->label), Hovered);
         else if (!(keepConversionLabel && entry->label == QLatin1String("lbl_pyzh")))
-            setColour(label(entry->label), Resting);
+            setTextColour(label(entry->label), Resting);
     }
 }
 
@@ -441,7 +426,7 @@ void SectionMenu::hoverEntry(const QString& entryImage)
 void SectionMenu::hoverPanel(int level)
 {
     for (const MenuEntry* entry : entriesOf(level))
-        setColour(label(entry->label), Resting);
+        setTextColour(label(entry->label), Resting);
     if (HoverItem() == QLatin1String("0"))
         return;
     if (level == 4) {

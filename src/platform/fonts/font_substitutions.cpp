@@ -10,6 +10,13 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
+QFont designPointFont(const QString& family, int pointSize)
+{
+    QFont font(family);
+    font.setPointSize(pointSize);
+    return font;
+}
+
 QFont designFont(const QString& family, int pixelSize, bool bold)
 {
     QFont font(family);

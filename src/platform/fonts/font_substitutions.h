@@ -10,3 +10,6 @@ void installFontSubstitutions();
 
 // A font of a designed family at a designed pixel size.
 QFont designFont(const QString& family, int pixelSize, bool bold = false);
+
+// A font of a designed family at a designed point size.
+QFont designPointFont(const QString& family, int pointSize);
