@@ -34,6 +34,7 @@
 #include "shell/named_bitmaps.h"
 #include "shell/navigation_state.h"
 #include "shell/section_menu.h"
+#include "shell/window_frame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,15 +45,11 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
-// The frame around the pages: title bar above, left column, right edge,
-// tool bar below.
-constexpr int TitleHeight = 55;
-constexpr int LeftColumnWidth = 207;
-constexpr int RightEdgeWidth = 30;
-constexpr int ToolBarHeight = 58;
+// The version plate sits just above the tool bar.
 constexpr int VersionPlateHeight = 30;
 
 // The background pictures of the pages after the first, which follow its width.
@@ -102,6 +99,7 @@ void MainWindow::buildControls()
     setPalette(background);
     resize(DesignedSize);
 
+    frame_ = new WindowFrame(this);
     Notebook1 = new Notebook(QStringLiteral("Notebook1"), this);
     for (Page* page : std::initializer_list<Page*>{
              new InitialsPage(Notebook1), new FinalsPage(Notebook1), new SingleCharactersPage(Notebook1),
@@ -141,7 +139,10 @@ void MainWindow::buildControls()
     sectionMenu_ = new SectionMenu(this, Notebook1, lbl_hint, [this] { return LanguageSetting(); });
     panel_ld = new RecordingPanel(this);
     bindPages();
-    // The recording panel floats over everything else.
+    // The version text lies on the menu's version plate; the recording
+    // panel floats over everything else.
+    TntLabel10->raise();
+    lbl_ver->raise();
     panel_ld->raise();
     img_help = findChild<Picture*>(QStringLiteral("img_help"));
     Img_about = findChild<Picture*>(QStringLiteral("Img_about"));
@@ -191,6 +192,15 @@ void MainWindow::connectHandlers()
     connect(ComboBox1, &QComboBox::activated, this,
             [this](int item) { runGuarded(this, [this, item] { TntComboBox2Change(item); }); });
 
+    MouseEvents* title = MouseEvents::of(frame_->Imgd11);
+    connect(title, &MouseEvents::moved, this, &MainWindow::Imgd11MouseMove);
+    connect(title, &MouseEvents::pressed, this, &MainWindow::Imgd11MouseDown);
+    connect(title, &MouseEvents::doubleClicked, this, &MainWindow::img_zdhClick);
+    MouseEvents* titleMiddle = MouseEvents::of(frame_->Imgd13);
+    connect(titleMiddle, &MouseEvents::moved, this, &MainWindow::resetWindowButtons);
+    connect(titleMiddle, &MouseEvents::doubleClicked, this, &MainWindow::img_zdhClick);
+    connect(MouseEvents::of(frame_->Img21), &MouseEvents::moved, sectionMenu_, &SectionMenu::hoverToolBar);
+    connect(MouseEvents::of(frame_->Imgd12), &MouseEvents::moved, this, &MainWindow::Imgd12MouseMove);
     MouseEvents* minimise = MouseEvents::of(img_zhx);
     connect(minimise, &MouseEvents::moved, this, &MainWindow::img_zhxMouseMove);
     connect(minimise, &MouseEvents::pressed, this, &MainWindow::img_zhxMouseDown);
@@ -309,15 +319,15 @@ void MainWindow::FormResize()
 {
     const int w = width();
     const int h = height();
-    const int toolBarTop = h - ToolBarHeight;
+    frame_->layOut(size());
+    const int toolBarTop = frame_->Img21->y();
     const int plateTop = toolBarTop - VersionPlateHeight - 5;
 
-    Notebook1->setGeometry(LeftColumnWidth, TitleHeight, w - LeftColumnWidth - RightEdgeWidth + 5,
-                           h - TitleHeight - ToolBarHeight);
-    for (Picture* background : Notebook1->findChildren<Picture*>()) {
-        if (background->stretches())
-            background->resize(Notebook1->width() + 5, Notebook1->height());
-    }
+    Notebook1->setGeometry(frame_->Img201->width(), frame_->Imgd11->height(),
+                           w - frame_->Img201->width() - frame_->Imgd12->width() + 5,
+                           h - frame_->Imgd11->height() - frame_->Img21->height());
+    for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
+        page->background()->resize(Notebook1->width() + 5, Notebook1->height());
     img_zhx->move(w - 96, 12);
     img_zdh->move(w - 69, 12);
     img_close->move(w - 42, 12);
@@ -404,6 +414,33 @@ void MainWindow::TntComboBox2Change(int item)
 }
 
 // ---------------------------------------------------------------- window size
+
+// The pointer over the title resets the window buttons and the menu's
+// hover feedback; a press with the left button drags the window.
+void MainWindow::Imgd11MouseMove()
+{
+    resetWindowButtons();
+    sectionMenu_->resetOnTitle();
+}
+
+void MainWindow::Imgd11MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton && windowHandle())
+        windowHandle()->startSystemMove();
+}
+
+void MainWindow::resetWindowButtons()
+{
+    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx1")));
+    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh2") : QStringLiteral("zdh3")));
+    img_close->setPicture(NamedBitmap(QStringLiteral("gb1")));
+}
+
+void MainWindow::Imgd12MouseMove()
+{
+    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx1")));
+    img_close->setPicture(NamedBitmap(QStringLiteral("gb1")));
+}
 
 // The window counts as maximised while it is maximised or minimised.
 bool MainWindow::isFullSize() const

@@ -11,6 +11,7 @@ class QLineEdit;
 class QMenu;
 class RecordingPanel;
 class SectionMenu;
+class WindowFrame;
 class Notebook;
 class Picture;
 class Splash;
@@ -72,6 +73,10 @@ private:
     void TntComboBox2Change(int item);
     void applyLanguageLayout(Language language);
     bool isFullSize() const;
+    void Imgd11MouseMove();
+    void Imgd11MouseDown(Qt::MouseButton button);
+    void Imgd12MouseMove();
+    void resetWindowButtons();
     void img_zhxMouseMove();
     void img_zhxMouseDown();
     void img_zhxMouseUp();
@@ -103,4 +108,5 @@ private:
     QAction* menu_24;
     RecordingPanel* panel_ld;
     SectionMenu* sectionMenu_;
+    WindowFrame* frame_;
 };

@@ -72,6 +72,12 @@ QPushButton* createKindButton(const QString& name, const QString& caption, int l
 
 } // namespace
 
+void ExercisesPage::resizeEvent(QResizeEvent*)
+{
+    for (QListWidget* list : {TntListBox7, TntListBox9, TntListBox10})
+        list->resize(list->width(), window()->height() - 185);
+}
+
 ExercisesPage::ExercisesPage(QWidget* parent) : Page(QStringLiteral("pylx"), QStringLiteral("Img10"), parent)
 {
     buildControls();

@@ -46,6 +46,10 @@ public:
     QListWidget* TntListBox9;
     QListWidget* TntListBox10;
 
+protected:
+    // The lists grow with the window's height.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildControls();
     void connectHandlers();

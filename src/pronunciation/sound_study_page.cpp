@@ -111,6 +111,21 @@ void SoundStudyPage::connectHandlers()
     });
 }
 
+void SoundStudyPage::resizeEvent(QResizeEvent*)
+{
+    const int w = window()->width();
+    const int h = window()->height();
+    grid_->resize(grid_->width(), h - 168);
+    memo_->resize(w - 400, h - 465);
+    panel_->resize(memo_->width(), panel_->height());
+    // The whole mouth picture stays inside the panel's right edge.
+    mouthPicture_->move(panel_->width() - mouthPicture_->width() - 5, mouthPicture_->y());
+    examplesArea_->resize(panel_->width(), examplesArea_->height());
+    lessonButton_->setGeometry(lessonButton_->x(), grid_->height() + 20, w - 257, lessonButton_->height());
+    progressBar_->setGeometry(progressBar_->x(), grid_->height() + 12, lessonButton_->width(),
+                              progressBar_->height());
+}
+
 void SoundStudyPage::setRecordButtonAction(std::function<void()> action)
 {
     recordButtonAction_ = std::move(action);

@@ -76,6 +76,9 @@ protected:
     void loadMouthPicture(const QString& sound);
     void clearMouthPicture();
 
+    // Widths and heights follow the window: the page grows with it.
+    void resizeEvent(QResizeEvent* event) override;
+
     QLabel* bigLabel_;
     QLabel* characterLabel_;
     QPushButton* lessonButton_;

@@ -54,6 +54,13 @@ void SyllableTablePage::buildControls()
     lbl_pddz->raise();
 }
 
+void SyllableTablePage::resizeEvent(QResizeEvent*)
+{
+    StringGrid1->resize(StringGrid1->width(), window()->height() - 138);
+    TntListBox2->setGeometry(StringGrid1->x() + 143, StringGrid1->y(), TntListBox2->width(), StringGrid1->height());
+    TntShape2->resize(window()->width() - 515, TntShape2->height());
+}
+
 void SyllableTablePage::connectHandlers()
 {
     connect(StringGrid1, &StringGrid::cellClicked, this, &SyllableTablePage::StringGrid1Click);

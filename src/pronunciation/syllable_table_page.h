@@ -20,6 +20,9 @@ public:
 
     StringGrid* StringGrid1;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildControls();
     void connectHandlers();

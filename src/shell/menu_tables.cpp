@@ -124,6 +124,21 @@ std::optional<QString> hintText(int position, const QString& languageSetting)
     return chosen(languageSetting, english, HintsSimplified[at], HintsTraditional[at]);
 }
 
+std::optional<QString> welcomeText(const QString& languageSetting)
+{
+    switch (settingValue(languageSetting).value_or(0)) {
+    case 1:
+    case 2:
+        return HintsSimplified[0];
+    case 3:
+        return HintsEnglish[0];
+    case 4:
+        return HintsTraditional[0];
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<QString> networkHintText(const QString& entryImage, const QString& languageSetting)
 {
     if (entryImage == QLatin1String("img_account"))

@@ -65,5 +65,10 @@ extern const std::array<QString, 20> HintsEnglish;
 // none for any other value, so the status line stays as it is.
 std::optional<QString> hintText(int position, const QString& languageSetting);
 
+// The welcome text the status line shows when the pointer crosses the
+// title: Simplified Chinese for 1 and 2, English for 3, Traditional for 4;
+// none otherwise.
+std::optional<QString> welcomeText(const QString& languageSetting);
+
 // The two network entries have hints of their own, in the same languages.
 std::optional<QString> networkHintText(const QString& entryImage, const QString& languageSetting);

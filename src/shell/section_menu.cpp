@@ -56,7 +56,6 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
     auto* plate = new Picture(QStringLiteral("Image23"), window, true);
     plate->setPicture(NamedBitmap(QStringLiteral("version_plate")));
     plate->setGeometry(HeaderLeft, 0, HeaderSize.width(), 30);
-    plate->lower();
     for (const MenuLevel& level : MenuLevels)
         buildLevel(level);
     for (const MenuEntry& entry : MenuEntries)
@@ -457,6 +456,22 @@ void SectionMenu::hoverToolBar()
 {
     for (const ToolButton& button : ToolButtons)
         picture(button.image)->setPicture(NamedBitmap(button.normalBitmap));
+    HoverItem() = QStringLiteral("0");
+}
+
+void SectionMenu::resetOnTitle()
+{
+    for (const MenuEntry& entry : MenuEntries) {
+        if (entry.level <= 3 && entry.image != QLatin1String("TntImage4") && entry.image != QLatin1String("img_lesson"))
+            setTextColour(label(entry.label), Resting);
+    }
+    if (HoverItem() != QLatin1String("0")) {
+        for (const ToolButton& button : ToolButtons)
+            picture(button.image)->setPicture(NamedBitmap(button.normalBitmap));
+        ResetHover();
+    }
+    if (const std::optional<QString> welcome = welcomeText(languageSetting_()))
+        statusLine_->setText(*welcome);
     HoverItem() = QStringLiteral("0");
 }
 

@@ -32,6 +32,9 @@ public:
     void hoverToolButton(const QString& buttonImage);
     void hoverToolBar();
     void ResetHover();
+    // The pointer crossed the title: entry captions back to black, the tool
+    // bar and the highlighted entry back to rest, the welcome text shown.
+    void resetOnTitle();
 
     // The headers of the levels below the open one stack upwards from the
     // version plate; run again whenever the plate moves.

@@ -20,6 +20,8 @@ class PronunciationPagesTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // As at program start: no model recording yet.
+        ModelPath().clear();
         folder.installTinyPack();
         window = std::make_unique<MainWindow>();
         window->FormCreate();

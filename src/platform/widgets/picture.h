@@ -12,7 +12,6 @@ public:
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
-    bool stretches() const { return stretch_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
