@@ -203,3 +203,23 @@ TEST_F(SectionMenuTest, ToolBarHighlightsOnHover)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SectionMenuTest, CrossingTheTitleRestoresTheHoverAndShowsTheWelcome)
+{
+    setLanguageSetting("4");
+    hover("Img_ymxx");
+    hover("Img_sz");
+    ASSERT_TRUE(shows(QStringLiteral("Img_ymxx"), "17"));
+    ASSERT_TRUE(shows(QStringLiteral("Img_sz"), "sz2"));
+
+    hover("Imgd11");
+    EXPECT_TRUE(shows(QStringLiteral("Img_sz"), "sz1"));
+    EXPECT_EQ(HoverItem(), QStringLiteral("0"));
+    EXPECT_EQ(status(), QStringLiteral("歡迎您使用Tonavo軟體"));
+    EXPECT_FALSE(isBlue(QStringLiteral("lbl_ymxx")));
+    EXPECT_TRUE(shows(QStringLiteral("img_close"), "gb1"));
+}
+
+} // namespace
