@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -42,6 +43,12 @@ void writeFullSizeContent(const QString& folder)
                               "data/py/dzjm.txt"})
         writeUtf16(folder + QLatin1Char('/') + QLatin1String(table), scrambled);
     writeUtf16(folder + QStringLiteral("/data/xxnr/3500.txt"), plain);
+
+    // The initials page opens on b and shows its mouth picture.
+    QDir().mkpath(folder + QStringLiteral("/data/bmp"));
+    QImage mouth(165, 200, QImage::Format_RGB32);
+    mouth.fill(Qt::white);
+    mouth.save(folder + QStringLiteral("/data/bmp/b.bmp"), "BMP");
 
     const QDir languages(QStringLiteral(TONAVO_LANGUAGE_DIR));
     QDir().mkpath(folder + QStringLiteral("/language"));
