@@ -233,7 +233,7 @@ void MainWindow::FormCreate()
     runGuarded(this, [this] { switchToStartupLanguage(); });
     img_help->setPicture(NamedBitmap(QStringLiteral("help1")));
 
-    // Here the single-character page's position goes back to its first character.
+    CharacterPosition() = 1;
     HoverItem() = QStringLiteral("0");
     OpenLevel() = QStringLiteral("1");
 

@@ -1,0 +1,259 @@
+#include "characters/single_characters_page.h"
+
+#include "audio/sound_channel.h"
+#include "characters/character_records.h"
+#include "content/app_dir.h"
+#include "content/content_strings.h"
+#include "platform/errors/guard.h"
+#include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/controls.h"
+#include "settings/settings.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QGroupBox* createGroup(const char* name, const QString& title, QWidget* parent, QRect bounds)
+{
+    auto* group = named(new QGroupBox(title, parent), name);
+    group->setGeometry(bounds);
+    return group;
+}
+
+QString recordingPath(const QString& stem)
+{
+    return AppDir() + QStringLiteral("data\\mp3\\") + stem + QStringLiteral(".mp3");
+}
+
+} // namespace
+
+SingleCharactersPage::SingleCharactersPage(QWidget* parent) : Page(QStringLiteral("dzxx"), QStringLiteral("img4"), parent)
+{
+    buildControls();
+    connectHandlers();
+}
+
+QLineEdit* SingleCharactersPage::createField(const char* name, const char* caption, int row)
+{
+    auto* panel = findChild<QFrame*>(QStringLiteral("panel_dzxx"));
+    const int top = 14 + row * 38;
+    createLabel(QStringLiteral("label_dzxx%1").arg(row + 1), QString::fromUtf8(caption), panel,
+                designFont(QStringLiteral("MS Song"), 14), {12, top, 48, 26});
+    auto* edit = named(new QLineEdit(panel), name);
+    edit->setGeometry(64, top, 256, 26);
+    edit->setFont(designFont(QStringLiteral("Times New Roman"), 15));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+void SingleCharactersPage::buildControls()
+{
+    // The character in large type, its pinyin above it.
+    lbl_py = createLabel(QStringLiteral("lbl_py"), QStringLiteral("yī"), this,
+                         designFont(QStringLiteral("Times New Roman"), 43), {30, 16, 380, 60}, Qt::AlignCenter);
+    lbl_hz = createLabel(QStringLiteral("lbl_hz"), QStringLiteral("一"), this,
+                         designFont(QStringLiteral("MS Song"), 200), {70, 84, 300, 250}, Qt::AlignCenter);
+
+    dzxx_pre = named(new QPushButton(QStringLiteral("上一个"), this), "dzxx_pre");
+    dzxx_pre->setGeometry(95, 352, 105, 32);
+    dzxx_pre->setEnabled(false);
+    dzxx_next = named(new QPushButton(QStringLiteral("下一个"), this), "dzxx_next");
+    dzxx_next->setGeometry(240, 352, 105, 32);
+
+    // The explanation panel.
+    auto* panel = named(new QFrame(this), "panel_dzxx");
+    panel->setGeometry(430, 16, 332, 370);
+    panel->setStyleSheet(QStringLiteral("#panel_dzxx { background: #fffdf8; border: 1px solid #d6c8ad; }"));
+    xx_py = createField("xx_py", "拼音", 0);
+    xx_bs = createField("xx_bs", "部首", 1);
+    xx_bh = createField("xx_bh", "笔画", 2);
+    xx_jg = createField("xx_jg", "结构", 3);
+    xx_yy = createField("xx_yy", "英语", 4);
+    createLabel(QStringLiteral("label_dzxx6"), QStringLiteral("组词"), panel, designFont(QStringLiteral("MS Song"), 14),
+                {12, 14 + 5 * 38, 48, 26});
+    xx_zc = named(new QPlainTextEdit(panel), "xx_zc");
+    xx_zc->setGeometry(64, 14 + 5 * 38, 256, 150);
+    xx_zc->setFont(designFont(QStringLiteral("MS Song"), 15));
+    xx_zc->setReadOnly(true);
+
+    // As designed, before the first step.
+    xx_py->setText(QStringLiteral("yī"));
+    xx_bs->setText(QStringLiteral("一"));
+    xx_bh->setText(QStringLiteral("1"));
+    xx_jg->setText(QStringLiteral("独体"));
+    xx_yy->setText(QStringLiteral("一 one"));
+
+    // The options.
+    auto* order = createGroup("group_dzxx1", QStringLiteral("学习顺序"), this, {20, 410, 180, 110});
+    radio_dzxx1 = named(new QRadioButton(QStringLiteral("按顺序学习"), order), "radio_dzxx1");
+    radio_dzxx1->setGeometry(16, 30, 150, 26);
+    radio_dzxx1->setChecked(true);
+    radio_dzxx2 = named(new QRadioButton(QStringLiteral("随机学习"), order), "radio_dzxx2");
+    radio_dzxx2->setGeometry(16, 64, 150, 26);
+
+    auto* mode = createGroup("group_dzxx2", QStringLiteral("学习方式"), this, {212, 410, 170, 110});
+    radio_dzxx3 = named(new QRadioButton(QStringLiteral("手动"), mode), "radio_dzxx3");
+    radio_dzxx3->setGeometry(16, 30, 140, 26);
+    radio_dzxx3->setChecked(true);
+    radio_dzxx4 = named(new QRadioButton(QStringLiteral("自动"), mode), "radio_dzxx4");
+    radio_dzxx4->setGeometry(16, 64, 140, 26);
+
+    auto* other = createGroup("group_dzxx3", QStringLiteral("其他选项"), this, {394, 410, 180, 110});
+    check_dzxx1 = named(new QCheckBox(QStringLiteral("显示拼音"), other), "check_dzxx1");
+    check_dzxx1->setGeometry(16, 30, 150, 26);
+    check_dzxx1->setChecked(true);
+    check_dzxx2 = named(new QCheckBox(QStringLiteral("自动朗读"), other), "check_dzxx2");
+    check_dzxx2->setGeometry(16, 64, 150, 26);
+    check_dzxx2->setChecked(true);
+
+    auto* bookmark = createGroup("group_dzxx4", QStringLiteral("学习书签"), this, {586, 410, 176, 110});
+    button_dzxx1 = named(new QPushButton(QStringLiteral("保存"), bookmark), "button_dzxx1");
+    button_dzxx1->setGeometry(16, 30, 144, 28);
+    button_dzxx2 = named(new QPushButton(QStringLiteral("打开"), bookmark), "button_dzxx2");
+    button_dzxx2->setGeometry(16, 66, 144, 28);
+
+    Timer4 = named(new QTimer(this), "Timer4");
+    Timer4->setInterval(2000);
+}
+
+void SingleCharactersPage::connectHandlers()
+{
+    connect(dzxx_next, &QPushButton::clicked, this, guarded(this, [this] { dzxx_nextClick(); }));
+    connect(dzxx_pre, &QPushButton::clicked, this, guarded(this, [this] { dzxx_preClick(); }));
+    connect(Timer4, &QTimer::timeout, this, guarded(this, [this] { Timer4Timer(); }));
+    connect(radio_dzxx3, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            radio_dzxx3Click();
+    });
+    connect(radio_dzxx4, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            radio_dzxx4Click();
+    });
+    connect(check_dzxx1, &QCheckBox::toggled, this, [this] { check_dzxx1Click(); });
+    connect(button_dzxx1, &QPushButton::clicked, this, guarded(this, [this] { button_dzxx1Click(); }));
+    connect(button_dzxx2, &QPushButton::clicked, this, guarded(this, [this] { button_dzxx2Click(); }));
+}
+
+void SingleCharactersPage::showCharacter(const QString& character)
+{
+    const ContentStrings& tables = contentStrings();
+    lbl_hz->setText(character);
+    xx_py->setText(characterReadings(tables.CharacterReadings, character));
+    const CharacterNote note = characterNote(tables.CharacterNotes, character);
+    xx_bs->setText(note.radical);
+    xx_bh->setText(note.strokes);
+    xx_jg->setText(note.structure);
+    xx_yy->setText(note.meaning);
+    xx_zc->setPlainText(note.compounds);
+}
+
+// Past the list's last character there is nothing to step to: automatic
+// stepping ends there and the page goes back to stepping by hand.
+void SingleCharactersPage::stopAtListEnd()
+{
+    dzxx_next->setEnabled(false);
+    Timer4->stop();
+    radio_dzxx3->setChecked(true);
+}
+
+void SingleCharactersPage::dzxx_nextClick()
+{
+    const QString& list = contentStrings().CommonCharacters;
+    int& position = CharacterPosition();
+
+    dzxx_pre->setEnabled(true);
+    // At random the draw never passes the list's end, so only list order
+    // can run out of characters.
+    const int next = radio_dzxx1->isChecked() ? position + 2 : randomCharacterPosition(static_cast<int>(list.size()));
+    const QString character = characterAt(list, next);
+    if (character.isEmpty()) {
+        stopAtListEnd();
+        return;
+    }
+    position = next;
+
+    showCharacter(character);
+    dzxx_next->setEnabled(position < 6998);
+
+    const QString stem = trimmedOfControls(withPlainG(recordingStem(contentStrings().WordTable, character)));
+    lbl_py->setText(stem);
+    // PlaySoundFile reports nothing: a recording that does not open plays nothing.
+    if (check_dzxx2->isChecked())
+        PlaySoundFile(recordingPath(stem));
+    lbl_py->setText(withPlainG(tonePinyin(contentStrings().PinyinTable, character)));
+    if (xx_py->text().isEmpty())
+        xx_py->setText(lbl_py->text());
+}
+
+void SingleCharactersPage::dzxx_preClick()
+{
+    const QString& list = contentStrings().CommonCharacters;
+    int& position = CharacterPosition();
+
+    dzxx_next->setEnabled(true);
+    position = radio_dzxx1->isChecked() ? position - 2 : randomCharacterPosition(static_cast<int>(list.size()));
+    if (position <= 2)
+        dzxx_pre->setEnabled(false);
+
+    const QString character = characterAt(list, position);
+    showCharacter(character);
+
+    // On this path the stem and the pinyin are used as stored.
+    const QString stem = recordingStem(contentStrings().WordTable, character);
+    if (check_dzxx2->isChecked())
+        PlaySoundFile(recordingPath(stem));
+    lbl_py->setText(tonePinyin(contentStrings().PinyinTable, character));
+    if (xx_py->text().isEmpty())
+        xx_py->setText(lbl_py->text());
+}
+
+void SingleCharactersPage::Timer4Timer()
+{
+    dzxx_nextClick();
+}
+
+void SingleCharactersPage::radio_dzxx3Click()
+{
+    Timer4->stop();
+}
+
+void SingleCharactersPage::radio_dzxx4Click()
+{
+    Timer4->start();
+}
+
+void SingleCharactersPage::check_dzxx1Click()
+{
+    lbl_py->setVisible(check_dzxx1->isChecked());
+}
+
+void SingleCharactersPage::button_dzxx1Click()
+{
+    writeSetting(Setting::CharacterBookmark, QString::number(CharacterPosition() - 2));
+}
+
+void SingleCharactersPage::button_dzxx2Click()
+{
+    int saved = settingToInt(readSetting(Setting::CharacterBookmark, QStringLiteral("0")));
+    // Saving writes the shown position less 2, so 0 is never saved: without
+    // a bookmark the first character is shown.
+    if (saved == 0)
+        saved = -1;
+    CharacterPosition() = saved;
+    dzxx_nextClick();
+}
