@@ -102,7 +102,34 @@ QString cardProblem(const PictureCard& card, const SyllableCheck& check)
     return check.problem(card.chinese, card.pinyin);
 }
 
-QList<Category> readSources(const BuildContext& context)
+QFont emojiFont()
+{
+    QFont font(EmojiFamily);
+    font.setPixelSize(EmojiStrike);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family() != EmojiFamily)
+        throw AppError(QStringLiteral("The font \"%1\" is not installed (scripts/deps installs it).").arg(EmojiFamily));
+    return font;
+}
+
+// The problem with a card's emoji, or an empty text: the font must have
+// every character of it but the joiners and variation selectors that glue
+// emoji together.
+QString emojiProblem(const QString& emoji, const QRawFont& font)
+{
+    if (emoji.isEmpty())
+        return QStringLiteral("the card has no emoji");
+    for (const char32_t character : emoji.toUcs4()) {
+        if (character == 0x200D || character == 0xFE0E || character == 0xFE0F)
+            continue;
+        if (!font.supportsCharacter(character))
+            return QStringLiteral("the emoji font has no U+%1")
+                .arg(QString::number(uint(character), 16).toUpper().rightJustified(4, u'0'));
+    }
+    return {};
+}
+
+QList<Category> readSources(const BuildContext& context, const QRawFont& font)
 {
     const QString sources = context.options().courseFolder + QStringLiteral("/picture/");
     QStringList names = LoadLineList(sources + CategoryList);
@@ -127,8 +154,9 @@ QList<Category> readSources(const BuildContext& context)
             if (fields.size() != 4)
                 throw AppError(QStringLiteral("%1: \"%2\" is not \"Chinese,English,pinyin,emoji\"").arg(where, lines[i]));
             const PictureCard card{fields[0], fields[1], fields[2], fields[3].trimmed()};
-            const QString problem = card.emoji.isEmpty() ? QStringLiteral("\"%1\" has no emoji").arg(card.chinese)
-                                                   : cardProblem(card, check);
+            QString problem = cardProblem(card, check);
+            if (problem.isEmpty())
+                problem = emojiProblem(card.emoji, font);
             if (!problem.isEmpty())
                 throw AppError(where + QStringLiteral(": ") + problem);
             category.cards.append(card);
@@ -142,29 +170,6 @@ QList<Category> readSources(const BuildContext& context)
     if (categories.first().cards.first().line() != FirstCard)
         throw AppError(QStringLiteral("%1%2.txt must start with the card \"%3\"").arg(sources, FirstCategory, FirstCard));
     return categories;
-}
-
-QFont emojiFont()
-{
-    QFont font(EmojiFamily);
-    font.setPixelSize(EmojiStrike);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontInfo(font).family() != EmojiFamily)
-        throw AppError(QStringLiteral("The font \"%1\" is not installed (scripts/deps installs it).").arg(EmojiFamily));
-    return font;
-}
-
-// Raises an error when the emoji font lacks a character of the text; the
-// joiners and variation selectors that glue emoji together need no glyph.
-void requireGlyphs(const QRawFont& font, const QString& emoji, const QString& where)
-{
-    for (const char32_t character : emoji.toUcs4()) {
-        if (character == 0x200D || character == 0xFE0E || character == 0xFE0F)
-            continue;
-        if (!font.supportsCharacter(character))
-            throw AppError(QStringLiteral("%1: the emoji font has no U+%2")
-                               .arg(where, QString::number(uint(character), 16).toUpper().rightJustified(4, u'0')));
-    }
 }
 
 // The emoji drawn at the font's own size, cut to the pixels it covers.
@@ -216,7 +221,7 @@ QImage drawCard(const QImage& motif, const QColor& tint)
     painter.drawRoundedRect(card, 20, 20);
 
     const double scale = std::min(MotifWidth / motif.width(), MotifHeight / motif.height());
-    QSizeF size = QSizeF(motif.size()) * scale;
+    const QSizeF size = QSizeF(motif.size()) * scale;
     const QRectF target(QPointF((kWidth - size.width()) / 2, (kHeight - size.height()) / 2 - 6), size);
 
     QColor shadow = tint.darker(135);
@@ -245,9 +250,8 @@ QByteArray jpegBytes(const QImage& image)
 
 void buildPictureCards(BuildContext& context)
 {
-    const QList<Category> categories = readSources(context);
     const QFont font = emojiFont();
-    const QRawFont rawFont = QRawFont::fromFont(font);
+    const QList<Category> categories = readSources(context, QRawFont::fromFont(font));
 
     QStringList names;
     qsizetype cards = 0;
@@ -258,7 +262,6 @@ void buildPictureCards(BuildContext& context)
         for (qsizetype i = 0; i < category.cards.size(); ++i) {
             const PictureCard& card = category.cards[i];
             const QString where = QStringLiteral("%1 card %2").arg(category.name).arg(i + 1);
-            requireGlyphs(rawFont, card.emoji, where);
             const QImage motif = drawMotif(card.emoji, font);
             if (motif.isNull())
                 throw AppError(QStringLiteral("%1: the emoji \"%2\" draws nothing").arg(where, card.emoji));
@@ -267,8 +270,9 @@ void buildPictureCards(BuildContext& context)
         }
         // The page ends a category at its first missing picture, so none
         // may be left over from a longer list.
-        for (qsizetype n = category.cards.size() + 1; context.removeOutput(picturePath(category.name, n)); ++n) {
-        }
+        qsizetype stale = category.cards.size() + 1;
+        while (context.removeOutput(picturePath(category.name, stale)))
+            ++stale;
         context.writeOutput(listPath(category.name), markedUtf8Lines(lines));
         cards += category.cards.size();
     }
