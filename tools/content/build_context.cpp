@@ -37,8 +37,26 @@ bool BuildContext::writeOutput(const QString& relativePath, const QByteArray& by
     return true;
 }
 
+bool BuildContext::removeOutput(const QString& relativePath)
+{
+    QFile file(outputPath(relativePath));
+    if (!file.exists())
+        return false;
+    if (!file.remove())
+        throw AppError(QStringLiteral("Cannot delete \"%1\". %2").arg(file.fileName(), file.errorString()));
+    return true;
+}
+
 void BuildContext::report(const QString& stage, const QString& message) const
 {
     std::fprintf(stdout, "%-12s %s\n", qPrintable(stage), qPrintable(message));
     std::fflush(stdout);
+}
+
+QByteArray markedUtf8Lines(const QStringList& lines)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
 }

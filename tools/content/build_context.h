@@ -33,6 +33,10 @@ public:
     // whether it wrote. Raises an error naming the file when it cannot.
     bool writeOutput(const QString& relativePath, const QByteArray& bytes);
 
+    // Deletes an output left over from an earlier build; answers whether
+    // there was one. Raises an error naming the file when it cannot.
+    bool removeOutput(const QString& relativePath);
+
     // Progress: one line per stage and a closing count.
     void report(const QString& stage, const QString& message) const;
 
@@ -44,6 +48,10 @@ private:
     int written_ = 0;
     int unchanged_ = 0;
 };
+
+// The bytes of a text file any reader takes on any locale: UTF-8 with a
+// byte-order mark, every line ended by CR LF.
+QByteArray markedUtf8Lines(const QStringList& lines);
 
 // What the validation pass found: counts to print and failures to report.
 struct Validation {

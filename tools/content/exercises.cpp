@@ -1,6 +1,6 @@
 #include "stages.h"
 
-#include "recording_stems.h"
+#include "syllable_check.h"
 
 #include "content/text_readers.h"
 #include "pinyin/pinyin_tables.h"
@@ -8,7 +8,6 @@
 #include "platform/errors/app_error.h"
 
 #include <QFile>
-#include <QSet>
 
 #include <algorithm>
 
@@ -67,11 +66,7 @@ QByteArray normalised(const QString& path)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot read \"%1\". %2").arg(path, source.errorString()));
-    const QStringList lines = splitLines(decodeText(source.readAll()));
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
+    return markedUtf8Lines(splitLines(decodeText(source.readAll())));
 }
 
 void buildExercises(BuildContext& context)
@@ -85,59 +80,6 @@ void buildExercises(BuildContext& context)
                                                     .arg(DiscriminationNames.size())
                                                     .arg(PolyphonicCharacters.size()));
 }
-
-bool isHanCharacter(QChar character)
-{
-    const char16_t unit = character.unicode();
-    return (unit >= 0x4E00 && unit <= 0x9FFF) || (unit >= 0x3400 && unit <= 0x4DBF);
-}
-
-// Answers whether a syllable can be read aloud: its stem names a recording
-// of the pack (in a tiny pack, one a full pack would have).
-class SyllableCheck {
-public:
-    explicit SyllableCheck(const BuildContext& context) : context_(context)
-    {
-        if (context.tiny())
-            for (const RecordingJob& job : recordingJobs(false))
-                stems_.insert(job.stem);
-    }
-
-    QString path(const QString& relative) const { return context_.outputPath(relative); }
-
-    bool readable(const QString& syllable) const
-    {
-        const std::optional<QString> stem = NumberedSyllable(syllable);
-        if (!stem)
-            return false;
-        if (context_.tiny())
-            return stems_.contains(*stem);
-        return context_.outputExists(QStringLiteral("data/mp3/") + *stem + QStringLiteral(".mp3"));
-    }
-
-    // The problem with a word and its pinyin, or an empty text: one syllable
-    // per character, single blanks between them, each one readable.
-    QString problem(const QString& word, const QString& pinyin) const
-    {
-        if (word.isEmpty() || !std::all_of(word.begin(), word.end(), isHanCharacter))
-            return QStringLiteral("\"%1\" is not a word in Chinese characters").arg(word);
-        const QStringList syllables = pinyin.split(u' ');
-        if (syllables.size() != word.size())
-            return QStringLiteral("\"%1\" has %2 characters but \"%3\" has %4 syllables")
-                .arg(word)
-                .arg(word.size())
-                .arg(pinyin)
-                .arg(syllables.size());
-        for (const QString& syllable : syllables)
-            if (!readable(syllable))
-                return QStringLiteral("\"%1\" in \"%2\" has no recording").arg(syllable, pinyin);
-        return {};
-    }
-
-private:
-    const BuildContext& context_;
-    QSet<QString> stems_;
-};
 
 // The plain letters of a syllable in lower case ("Zhuāng" → "zhuang").
 QString plainLetters(const QString& syllable)

@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace {
 QList<BuildStage> allStages()
 {
     return {languageFilesStage(), recordingsStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage(),
-            exercisesStage()};
+            exercisesStage(), pictureCardsStage()};
 }
 
 BuildContext::Options parseOptions(const QCoreApplication& application)
@@ -46,7 +47,11 @@ BuildContext::Options parseOptions(const QCoreApplication& application)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // The card pictures are drawn with fonts, which takes a GUI application
+    // but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     BuildContext context(parseOptions(application));
     QElapsedTimer clock;
     clock.start();

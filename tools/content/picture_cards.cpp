@@ -1,0 +1,345 @@
+#include "stages.h"
+
+#include "syllable_check.h"
+
+#include "content/text_readers.h"
+#include "platform/errors/app_error.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRawFont>
+
+#include <algorithm>
+
+// The picture cards in data/picture/, authored in course/picture/: the
+// category names in menu order in card_list.txt, and per category one file
+// of card lines "Chinese,English,pinyin,emoji". The card lists go out as
+// "Chinese,English,pinyin"; each card's picture is its emoji drawn large on
+// a rounded card in the colour of its category.
+
+namespace {
+
+const QString Folder = QStringLiteral("data/picture/");
+const QString CategoryList = QStringLiteral("card_list.txt");
+
+// The page starts on this category and shows this card before any other
+// category is chosen.
+const QString FirstCategory = QStringLiteral("fruit");
+const QString FirstCard = QStringLiteral("苹果,Apple,píng guǒ");
+
+// The page reads at most this much pinyin, and the card buttons at most
+// this much after the first comma.
+constexpr int PinyinLength = 20;
+constexpr int ButtonTextLength = 30;
+// A strip holds eight thumbnails; every category fills at least one.
+constexpr int MinimumCards = 8;
+
+// The large view's size; the thumbnails show the same picture at 57 × 49.
+constexpr int kWidth = 273;
+constexpr int kHeight = 225;
+constexpr int JpegQuality = 90;
+
+const QColor kPaper(0xff, 0xfd, 0xf8);
+// Soft card colours, one per category in menu order.
+const QColor kTints[] = {
+    QColor(0xfd, 0xe3, 0xd6), QColor(0xe2, 0xf1, 0xd8), QColor(0xf5, 0xe8, 0xcc), QColor(0xfd, 0xf1, 0xc7),
+    QColor(0xf8, 0xdf, 0xe6), QColor(0xe7, 0xe1, 0xf5), QColor(0xd9, 0xea, 0xf6), QColor(0xe0, 0xef, 0xe8),
+    QColor(0xf3, 0xe6, 0xda), QColor(0xe4, 0xe9, 0xf2),
+};
+
+// The emoji font and the size of its own bitmaps, which scale best.
+const QString EmojiFamily = QStringLiteral("Noto Color Emoji");
+constexpr int EmojiStrike = 109;
+// The room the motif may fill on the card.
+constexpr double MotifWidth = 176;
+constexpr double MotifHeight = 150;
+
+struct PictureCard {
+    QString chinese, english, pinyin, emoji;
+
+    QString line() const { return chinese + u',' + english + u',' + pinyin; }
+};
+
+struct Category {
+    QString name;
+    QList<PictureCard> cards;
+};
+
+QString listPath(const QString& category)
+{
+    return Folder + category + u'/' + category + QStringLiteral("-list.txt");
+}
+
+QString picturePath(const QString& category, qsizetype number)
+{
+    return Folder + category + u'/' + category + u'-' + QString::number(number) + QStringLiteral(".jpg");
+}
+
+// A category name is also a folder and a file prefix.
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty()
+           && std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; });
+}
+
+// The problem with a card's texts, or an empty text.
+QString cardProblem(const PictureCard& card, const SyllableCheck& check)
+{
+    if (card.english.trimmed().isEmpty())
+        return QStringLiteral("\"%1\" has no English name").arg(card.chinese);
+    if (card.pinyin.size() > PinyinLength)
+        return QStringLiteral("the pinyin \"%1\" is longer than %2 characters").arg(card.pinyin).arg(PinyinLength);
+    const QString buttonText = card.english + u',' + card.pinyin;
+    if (buttonText.size() > ButtonTextLength)
+        return QStringLiteral("\"%1\" is longer than the %2 characters the card buttons read")
+            .arg(buttonText)
+            .arg(ButtonTextLength);
+    return check.problem(card.chinese, card.pinyin);
+}
+
+QList<Category> readSources(const BuildContext& context)
+{
+    const QString sources = context.options().courseFolder + QStringLiteral("/picture/");
+    QStringList names = LoadLineList(sources + CategoryList);
+    if (names.value(0) != FirstCategory)
+        throw AppError(QStringLiteral("%1%2 must list \"%3\" first").arg(sources, CategoryList, FirstCategory));
+    // A tiny pack: the first category whole and the next cut to one strip.
+    if (context.tiny())
+        names = names.mid(0, 2);
+
+    const SyllableCheck check(context);
+    QList<Category> categories;
+    for (const QString& name : std::as_const(names)) {
+        if (!isPlainName(name))
+            throw AppError(QStringLiteral("%1%2: \"%3\" is not a category name in lower-case letters")
+                               .arg(sources, CategoryList, name));
+        const QString path = sources + name + QStringLiteral(".txt");
+        const QStringList lines = LoadLineList(path);
+        Category category{name, {}};
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString where = QStringLiteral("%1 line %2").arg(path).arg(i + 1);
+            const QStringList fields = lines[i].split(u',');
+            if (fields.size() != 4)
+                throw AppError(QStringLiteral("%1: \"%2\" is not \"Chinese,English,pinyin,emoji\"").arg(where, lines[i]));
+            const PictureCard card{fields[0], fields[1], fields[2], fields[3].trimmed()};
+            const QString problem = card.emoji.isEmpty() ? QStringLiteral("\"%1\" has no emoji").arg(card.chinese)
+                                                   : cardProblem(card, check);
+            if (!problem.isEmpty())
+                throw AppError(where + QStringLiteral(": ") + problem);
+            category.cards.append(card);
+        }
+        if (context.tiny() && !categories.isEmpty())
+            category.cards = category.cards.mid(0, MinimumCards);
+        if (category.cards.size() < MinimumCards)
+            throw AppError(QStringLiteral("%1 has %2 cards, fewer than %3").arg(path).arg(category.cards.size()).arg(MinimumCards));
+        categories.append(category);
+    }
+    if (categories.first().cards.first().line() != FirstCard)
+        throw AppError(QStringLiteral("%1%2.txt must start with the card \"%3\"").arg(sources, FirstCategory, FirstCard));
+    return categories;
+}
+
+QFont emojiFont()
+{
+    QFont font(EmojiFamily);
+    font.setPixelSize(EmojiStrike);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family() != EmojiFamily)
+        throw AppError(QStringLiteral("The font \"%1\" is not installed (scripts/deps installs it).").arg(EmojiFamily));
+    return font;
+}
+
+// Raises an error when the emoji font lacks a character of the text; the
+// joiners and variation selectors that glue emoji together need no glyph.
+void requireGlyphs(const QRawFont& font, const QString& emoji, const QString& where)
+{
+    for (const char32_t character : emoji.toUcs4()) {
+        if (character == 0x200D || character == 0xFE0E || character == 0xFE0F)
+            continue;
+        if (!font.supportsCharacter(character))
+            throw AppError(QStringLiteral("%1: the emoji font has no U+%2")
+                               .arg(where, QString::number(uint(character), 16).toUpper().rightJustified(4, u'0')));
+    }
+}
+
+// The emoji drawn at the font's own size, cut to the pixels it covers.
+QImage drawMotif(const QString& emoji, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int pad = EmojiStrike / 4;
+    QImage canvas(metrics.horizontalAdvance(emoji) + 2 * pad, metrics.height() + 2 * pad,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(QPoint(pad, pad + metrics.ascent()), emoji);
+    painter.end();
+
+    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return canvas.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+}
+
+// The card: a rounded panel in the category's colour with the motif in the
+// middle, standing on a soft shadow.
+QImage drawCard(const QImage& motif, const QColor& tint)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const QRectF card(6, 6, kWidth - 12, kHeight - 12);
+    QLinearGradient fill(card.topLeft(), card.bottomLeft());
+    fill.setColorAt(0, tint.lighter(106));
+    fill.setColorAt(1, tint);
+    painter.setBrush(fill);
+    painter.setPen(QPen(tint.darker(118), 2));
+    painter.drawRoundedRect(card, 20, 20);
+
+    const double scale = std::min(MotifWidth / motif.width(), MotifHeight / motif.height());
+    QSizeF size = QSizeF(motif.size()) * scale;
+    const QRectF target(QPointF((kWidth - size.width()) / 2, (kHeight - size.height()) / 2 - 6), size);
+
+    QColor shadow = tint.darker(135);
+    shadow.setAlpha(110);
+    const double shadowWidth = std::max(size.width() * 0.7, 60.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(QPointF(kWidth / 2.0, target.bottom() + 2), shadowWidth / 2, 7);
+
+    painter.drawImage(target, motif);
+    painter.end();
+    return image;
+}
+
+QByteArray jpegBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(JpegQuality);
+    if (!writer.write(image))
+        throw AppError(QStringLiteral("Cannot encode a card picture. %1").arg(writer.errorString()));
+    return bytes;
+}
+
+void buildPictureCards(BuildContext& context)
+{
+    const QList<Category> categories = readSources(context);
+    const QFont font = emojiFont();
+    const QRawFont rawFont = QRawFont::fromFont(font);
+
+    QStringList names;
+    qsizetype cards = 0;
+    for (qsizetype c = 0; c < categories.size(); ++c) {
+        const Category& category = categories[c];
+        names.append(category.name);
+        QStringList lines;
+        for (qsizetype i = 0; i < category.cards.size(); ++i) {
+            const PictureCard& card = category.cards[i];
+            const QString where = QStringLiteral("%1 card %2").arg(category.name).arg(i + 1);
+            requireGlyphs(rawFont, card.emoji, where);
+            const QImage motif = drawMotif(card.emoji, font);
+            if (motif.isNull())
+                throw AppError(QStringLiteral("%1: the emoji \"%2\" draws nothing").arg(where, card.emoji));
+            context.writeOutput(picturePath(category.name, i + 1), jpegBytes(drawCard(motif, kTints[c % std::size(kTints)])));
+            lines.append(card.line());
+        }
+        // The page ends a category at its first missing picture, so none
+        // may be left over from a longer list.
+        for (qsizetype n = category.cards.size() + 1; context.removeOutput(picturePath(category.name, n)); ++n) {
+        }
+        context.writeOutput(listPath(category.name), markedUtf8Lines(lines));
+        cards += category.cards.size();
+    }
+    context.writeOutput(Folder + CategoryList, markedUtf8Lines(names));
+    context.report(QStringLiteral("pictures"),
+                   QStringLiteral("%1 picture card categories, %2 cards").arg(categories.size()).arg(cards));
+}
+
+// One card line read back the way the page reads it.
+PictureCard cardOfLine(const QString& line)
+{
+    const qsizetype first = line.indexOf(u',');
+    const qsizetype second = first < 0 ? -1 : line.indexOf(u',', first + 1);
+    if (second < 0)
+        return {};
+    return {line.left(first), line.mid(first + 1, second - first - 1), line.mid(second + 1), {}};
+}
+
+qsizetype validateCategory(const QString& name, const SyllableCheck& check, Validation& validation)
+{
+    const QStringList lines = LoadLineList(check.path(listPath(name)));
+    validation.check(lines.size() >= MinimumCards,
+                     QStringLiteral("%1 has %2 cards, fewer than %3").arg(listPath(name)).arg(lines.size()).arg(MinimumCards));
+    if (name == FirstCategory)
+        validation.check(lines.value(0) == FirstCard,
+                         QStringLiteral("%1 does not start with \"%2\"").arg(listPath(name), FirstCard));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("%1 line %2").arg(listPath(name)).arg(i + 1);
+        const PictureCard card = cardOfLine(lines[i]);
+        const QString problem = card.chinese.isEmpty() ? QStringLiteral("\"%1\" is not \"Chinese,English,pinyin\"").arg(lines[i])
+                                                       : cardProblem(card, check);
+        validation.check(problem.isEmpty(), where + QStringLiteral(": ") + problem);
+        const QImage picture(check.path(picturePath(name, i + 1)));
+        validation.check(picture.width() == kWidth && picture.height() == kHeight,
+                         QStringLiteral("%1 is not a %2 × %3 picture").arg(picturePath(name, i + 1)).arg(kWidth).arg(kHeight));
+    }
+    validation.check(!QFile::exists(check.path(picturePath(name, lines.size() + 1))),
+                     QStringLiteral("%1 has no card in its list").arg(picturePath(name, lines.size() + 1)));
+    return lines.size();
+}
+
+void validatePictureCards(const BuildContext& context, Validation& validation)
+{
+    const SyllableCheck check(context);
+    QStringList names;
+    try {
+        names = LoadLineList(context.outputPath(Folder + CategoryList));
+    } catch (const AppError& error) {
+        validation.failures.append(error.message());
+    }
+    validation.check(names.value(0) == FirstCategory,
+                     QStringLiteral("%1%2 does not list \"%3\" first").arg(Folder, CategoryList, FirstCategory));
+    qsizetype cards = 0;
+    for (const QString& name : std::as_const(names)) {
+        if (!isPlainName(name)) {
+            validation.failures.append(QStringLiteral("%1%2: \"%3\" is not a category name").arg(Folder, CategoryList, name));
+            continue;
+        }
+        try {
+            cards += validateCategory(name, check, validation);
+        } catch (const AppError& error) {
+            validation.failures.append(error.message());
+        }
+    }
+    validation.count(QStringLiteral("picture card categories"), names.size());
+    validation.count(QStringLiteral("picture cards"), cards);
+}
+
+} // namespace
+
+BuildStage pictureCardsStage()
+{
+    return {QStringLiteral("pictures"), buildPictureCards, validatePictureCards};
+}
