@@ -9,7 +9,9 @@
 #include "characters/reading_corner_page.h"
 #include "characters/single_characters_page.h"
 #include "characters/writing_page.h"
+#include "content/app_dir.h"
 #include "content/content_strings.h"
+#include "content/text_readers.h"
 #include "i18n/apply_language.h"
 #include "lessons/dialogues_page.h"
 #include "lessons/lessons_page.h"
@@ -42,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -161,6 +164,9 @@ void MainWindow::bindPages()
                                 [this, initials] { runGuarded(this, [initials] { initials->TntStringGrid1Click(); }); });
     sectionMenu_->setEntrySetUp(QStringLiteral("Img_ymxx"),
                                 [this, finals] { runGuarded(this, [finals] { finals->TntStringGrid2Click(); }); });
+    // The card's name leads back to the page's menu entry.
+    connect(MouseEvents::of(findChild<PictureCardsPage*>()->lbl_tpmc), &MouseEvents::clicked, sectionMenu_,
+            [this] { sectionMenu_->chooseEntry(QStringLiteral("Img_ktsz")); });
     auto* exercises = findChild<ExercisesPage*>();
     sectionMenu_->setEntrySetUp(QStringLiteral("img_pylx"),
                                 [this, exercises] { runGuarded(this, [exercises] { exercises->img_pylxClick(); }); });
@@ -247,9 +253,9 @@ void MainWindow::FormCreate()
 
     runGuarded(this, [] { LoadContentStrings(); });
 
-    // Here the picture-card page loads its category and card lists, and the
-    // update check runs when [start] update asks for it. (The exercises
-    // page's slots and speakers are made with the page itself.)
+    loadPictureCardLists();
+    // Here the update check runs when [start] update asks for it. (The
+    // exercises page's slots and speakers are made with the page itself.)
 
     closeSplash();
 }
@@ -267,6 +273,20 @@ void MainWindow::switchToStartupLanguage()
     const int value = settingToInt(LanguageSetting());
     if (const std::optional<Language> language = mainWindowLanguageForSetting(value, systemDefaultLanguageId()))
         SwitchLanguage(*language);
+}
+
+// The categories, the first of them selected, and the cards of the first
+// category; each list that is missing is reported on its own.
+void MainWindow::loadPictureCardLists()
+{
+    auto* cards = findChild<PictureCardsPage*>();
+    runGuarded(this, [cards] {
+        cards->cmb_lb->addItems(LoadLineList(AppDir() + QStringLiteral("data\\picture\\card_list.txt")));
+        cards->cmb_lb->setCurrentIndex(0);
+    });
+    runGuarded(this, [cards] {
+        cards->lst_js->addItems(LoadLineList(AppDir() + QStringLiteral("data\\picture\\fruit\\fruit-list.txt")));
+    });
 }
 
 void MainWindow::sizePageBackgrounds()

@@ -66,6 +66,7 @@ private:
     void readStartupSettings();
     void switchToStartupLanguage();
     void sizePageBackgrounds();
+    void loadPictureCardLists();
     void closeSplash();
     void FormDestroy();
     void FormResize();

@@ -1,10 +1,82 @@
 #pragma once
 
+#include "pinyin/speak_pinyin.h"
 #include "shell/page.h"
 
-// The picture cards page: characters learnt from pictures.
+#include <array>
+
+struct CardFields;
+class Picture;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+// The picture cards page: a category's cards eight at a time in a strip of
+// thumbnails, the chosen card large with its Chinese and English names and
+// its pinyin, each card read aloud as it is shown.
 class PictureCardsPage : public Page {
     Q_OBJECT
 public:
-    explicit PictureCardsPage(QWidget* parent) : Page(QStringLiteral("ktsz"), QStringLiteral("img5"), parent) {}
+    static constexpr int StripLength = 8;
+
+    explicit PictureCardsPage(QWidget* parent);
+
+    void cmb_lbChange();
+    void btn_small_nextClick();
+    void btn_small_preClick();
+    void img_small1Click();
+    // img_small2Click to img_small8Click; `thumbnail` counts from 1.
+    void img_smallClick(int thumbnail);
+    void btn_ktsz_nextClick();
+    void btn_ktsz_preClick();
+    void TntImage8Click();
+
+    // How readings wait between syllables; tests read without the pauses.
+    void setSpeakPacing(SpeakPacing pacing) { pacing_ = std::move(pacing); }
+
+    // The categories, and the current category's card lines.
+    QComboBox* cmb_lb;
+    QListWidget* lst_js;
+    // The Chinese name; a click on it chooses the page's menu entry again.
+    QLabel* lbl_tpmc;
+
+private:
+    void buildControls();
+    void buildStrip();
+    void buildCardView();
+    void connectHandlers();
+    void showDesignedCards();
+
+    QString category() const;
+    int cardCount() const;
+    QString cardLine(int n) const;
+    QPixmap cardPicture(int n) const;
+    bool hasPicture(int n) const;
+    int thumbnailNumber(int thumbnail) const;
+    void setThumbnail(int thumbnail, int n, const QPixmap& picture);
+    void selectThumbnail(int thumbnail);
+    void showCard(const CardFields& fields);
+    void setCardTexts(const CardFields& fields);
+    enum class Paint { AsItComes, First };
+    void readAloud(Paint paint = Paint::AsItComes);
+
+    std::array<Picture*, StripLength> img_small;
+    std::array<QLabel*, StripLength> lbl_small;
+    QToolButton* btn_small_pre;
+    QToolButton* btn_small_next;
+    QFrame* sap_wk;
+
+    Picture* img_tp;
+    QLabel* lbl_english;
+    QLabel* lbl_pinyin;
+    QLabel* lbl_js;
+    QPushButton* btn_ktsz_pre;
+    QPushButton* btn_ktsz_next;
+    Picture* TntImage8;
+    QLabel* TntLabel16;
+
+    SpeakPacing pacing_ = defaultPacing();
 };

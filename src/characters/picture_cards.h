@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Picture cards: categories listed in data\picture\card_list.txt, each with a
+// folder of its own name holding "<category>-list.txt", one line per card in
+// card order ("苹果,Apple,píng guǒ "), and "<category>-<n>.jpg", the picture
+// of card n counted from 1.
+
+// The fields of one card line.
+struct CardFields {
+    QString chinese;
+    QString english;
+    QString pinyin;
+};
+
+// How much of a line after its first "," the card buttons look at; the
+// thumbnails look at all of it.
+inline constexpr qsizetype CardButtonReach = 30;
+inline constexpr qsizetype WholeRest = -1;
+
+// The fields of a card line: the Chinese name before the first ",", the
+// English name from there to the next ",", and at most the 20 code units
+// after that as the pinyin. Only `reach` code units after the first "," are
+// looked at (all of them for WholeRest); a line without a "," is all name.
+CardFields cardFields(const QString& line, qsizetype reach = WholeRest);
+
+// The written paths of a category's card list and of its card n's picture.
+QString cardListPath(const QString& category);
+QString cardPicturePath(const QString& category, int n);

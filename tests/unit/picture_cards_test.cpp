@@ -1,0 +1,52 @@
+#include "characters/picture_cards.h"
+#include "content/app_dir.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(CardFields, SplitsNameEnglishAndPinyinWithinTheirReach)
+{
+    struct Case {
+        const char* why;
+        QString line;
+        qsizetype reach;
+        CardFields expected;
+    };
+    const Case cases[] = {
+        {"a whole line", QStringLiteral("苹果,Apple,píng guǒ "), WholeRest,
+         {QStringLiteral("苹果"), QStringLiteral("Apple"), QStringLiteral("píng guǒ ")}},
+        {"pinyin cut after 20 code units", QStringLiteral("菠萝,Pineapple,bō luó bō luó bō luó bō luó"), WholeRest,
+         {QStringLiteral("菠萝"), QStringLiteral("Pineapple"), QStringLiteral("bō luó bō luó bō luó")}},
+        {"a later comma belongs to the pinyin", QStringLiteral("a,b,c,d"), WholeRest,
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c,d")}},
+        // The card buttons see 30 code units after the first comma: here the
+        // English name takes 25 of them and the pinyin gets what is left.
+        {"button reach cuts the pinyin", QStringLiteral("西红柿,Tomato of the garden well,xī hóng shì"),
+         CardButtonReach, {QStringLiteral("西红柿"), QStringLiteral("Tomato of the garden well"), QStringLiteral("xī h")}},
+        {"button reach ends before the second comma",
+         QStringLiteral("猕猴桃,Kiwi fruit, also Chinese gooseberry,mí hóu táo"), CardButtonReach,
+         {QStringLiteral("猕猴桃"), QStringLiteral("Kiwi fruit"), QStringLiteral(" also Chinese goose")}},
+        {"whole rest past the reach", QStringLiteral("猕猴桃,Kiwi fruit and Chinese gooseberry,mí hóu táo"), WholeRest,
+         {QStringLiteral("猕猴桃"), QStringLiteral("Kiwi fruit and Chinese gooseberry"), QStringLiteral("mí hóu táo")}},
+        {"no second comma within reach", QStringLiteral("猕猴桃,Kiwi fruit and Chinese gooseberry,mí hóu táo"),
+         CardButtonReach, {QStringLiteral("猕猴桃"), QStringLiteral("Kiwi fruit and Chinese goosebe"), QString()}},
+        {"one comma", QStringLiteral("梨,Pear"), WholeRest, {QStringLiteral("梨"), QStringLiteral("Pear"), QString()}},
+        {"no comma", QStringLiteral("梨"), WholeRest, {QStringLiteral("梨"), QString(), QString()}},
+        {"empty line", QString(), CardButtonReach, {}},
+        {"empty fields", QStringLiteral(",,"), WholeRest, {}},
+    };
+    for (const Case& c : cases) {
+        const CardFields found = cardFields(c.line, c.reach);
+        EXPECT_EQ(found.chinese, c.expected.chinese) << c.why;
+        EXPECT_EQ(found.english, c.expected.english) << c.why;
+        EXPECT_EQ(found.pinyin, c.expected.pinyin) << c.why;
+    }
+}
+
+TEST(CardFiles, AreNamedAfterTheirCategoryInItsFolder)
+{
+    setAppDir(QStringLiteral("/course/"));
+    EXPECT_EQ(cardListPath(QStringLiteral("fruit")), QStringLiteral("/course/data\\picture\\fruit\\fruit-list.txt"));
+    EXPECT_EQ(cardPicturePath(QStringLiteral("fruit"), 12), QStringLiteral("/course/data\\picture\\fruit\\fruit-12.jpg"));
+    setAppDir(QString());
+}
