@@ -332,10 +332,17 @@ void PictureCardsPage::img_smallClick(int thumbnail)
         return;
     selectThumbnail(thumbnail);
     showCard(cardFields(cardLine(n)));
-    if (n < cardCount())
-        btn_ktsz_pre->setEnabled(true);
-    else
-        btn_ktsz_next->setEnabled(false);
+    offerNeighbours(n);
+}
+
+// A card past the first always has one before it, and one after it unless
+// it is the category's last: both buttons say so, whichever way the card
+// was reached (a last card reached from a strip's first would otherwise be
+// left with neither button, and an earlier one with no way forward).
+void PictureCardsPage::offerNeighbours(int n)
+{
+    btn_ktsz_pre->setEnabled(true);
+    btn_ktsz_next->setEnabled(n < cardCount());
 }
 
 void PictureCardsPage::btn_ktsz_nextClick()
@@ -345,10 +352,7 @@ void PictureCardsPage::btn_ktsz_nextClick()
     lbl_js->setText(QString::number(n));
     img_tp->setPicture(cardPicture(n));
     setCardTexts(cardFields(cardLine(n), CardButtonReach));
-    if (n < cardCount())
-        btn_ktsz_pre->setEnabled(true);
-    else
-        btn_ktsz_next->setEnabled(false);
+    offerNeighbours(n);
     readAloud(Paint::First);
 }
 

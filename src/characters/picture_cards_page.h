@@ -58,6 +58,7 @@ private:
     int thumbnailNumber(int thumbnail) const;
     void setThumbnail(int thumbnail, int n, const QPixmap& picture);
     void selectThumbnail(int thumbnail);
+    void offerNeighbours(int n);
     void showCard(const CardFields& fields);
     void setCardTexts(const CardFields& fields);
     enum class Paint { AsItComes, First };

@@ -266,6 +266,28 @@ TEST_F(PictureCardsPageTest, AStripOfOnlyTheLastCardOffersNoNextCard)
     EXPECT_FALSE(enabled("btn_ktsz_next"));
 }
 
+// Reaching the last card never leaves it without a way back, and leaving it
+// by a thumbnail offers the way forward again.
+TEST_F(PictureCardsPageTest, TheLastCardKeepsAWayBackHoweverItIsReached)
+{
+    start();
+    choose(QStringLiteral("fruit")); // ten cards
+    click(QStringLiteral("btn_small_next"));
+    ASSERT_EQ(card(), cardOf(9));
+    ASSERT_FALSE(enabled("btn_ktsz_pre"));
+
+    click(QStringLiteral("btn_ktsz_next"));
+    EXPECT_EQ(card(), cardOf(10));
+    EXPECT_TRUE(enabled("btn_ktsz_pre"));
+    EXPECT_FALSE(enabled("btn_ktsz_next"));
+
+    click(QStringLiteral("btn_small_pre"));
+    clickThumbnail(2);
+    EXPECT_EQ(card(), cardOf(2));
+    EXPECT_TRUE(enabled("btn_ktsz_pre"));
+    EXPECT_TRUE(enabled("btn_ktsz_next"));
+}
+
 TEST_F(PictureCardsPageTest, CardButtonsStepToEitherEndWithoutMovingTheStrip)
 {
     start();
