@@ -101,8 +101,9 @@ void PinyinConversionPage::buildControls()
     button_pyzh5->hide();
     button_pyzh4 = createButton("button_pyzh4", QStringLiteral("保存"), this, 206);
 
-    // The font options, in their own panel: radio buttons choose only among
-    // those that share their parent.
+    // The font options, in a panel of their own: checking a radio button
+    // unchecks the others anywhere under its parent, so the two pairs of
+    // options must not share one.
     TntPanel13 = createPanel("TntPanel13", this, {0, 519, ColumnWidth, 61});
     const QFont small = designFont(QStringLiteral("Arial"), 12);
     TntRadioButton2 = createOption("TntRadioButton2", QStringLiteral("Chinese Font"), TntPanel13, small,
