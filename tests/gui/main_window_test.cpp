@@ -220,13 +220,17 @@ TEST_F(MainWindowTest, LanguageActionsRearrangeThePagesControls)
     lessons->addItems({QStringLiteral("第一课"), QStringLiteral("第二课")});
     auto* field = new QLabel(started.window.get());
     field->setObjectName(QStringLiteral("hsk_py"));
+    auto* mode = started.window->findChild<QWidget*>(QStringLiteral("radio_pyzh1"));
+    ASSERT_NE(mode, nullptr);
 
     started.window->menu_21Click();
+    EXPECT_EQ(mode->x(), 24);
     EXPECT_EQ(field->geometry().left(), 60);
     EXPECT_EQ(field->width(), 245);
     EXPECT_EQ(lessons->count(), 2);
 
     started.window->menu_23Click();
+    EXPECT_EQ(mode->x(), 2);
     EXPECT_EQ(field->geometry().left(), 128);
     EXPECT_EQ(field->width(), 176);
     ASSERT_EQ(lessons->count(), 10);
