@@ -20,7 +20,7 @@ namespace {
 QList<BuildStage> allStages()
 {
     return {languageFilesStage(), recordingsStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage(),
-            exercisesStage()};
+            exercisesStage(), readingStage()};
 }
 
 BuildContext::Options parseOptions(const QCoreApplication& application)

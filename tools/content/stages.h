@@ -9,3 +9,4 @@ BuildStage clickSoundsStage();
 BuildStage mouthPicturesStage();
 BuildStage tablesStage();
 BuildStage exercisesStage();
+BuildStage readingStage();
