@@ -58,7 +58,9 @@ QListWidget* createTitleList(const QString& name, const QStringList& titles, QWi
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     list->setStyleSheet(PanelStyle.arg(name));
-    list->addItems(titles);
+    // Long poem titles are cut off by the narrow list; the tip shows them whole.
+    for (const QString& title : titles)
+        (new QListWidgetItem(title, list))->setToolTip(title);
     return list;
 }
 
