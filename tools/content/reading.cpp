@@ -2,6 +2,7 @@
 
 #include "reading_layout.h"
 #include "reading_sources.h"
+#include "tables.h"
 
 #include "characters/reading_lookup.h"
 #include "characters/reading_titles.h"
@@ -45,23 +46,13 @@ QByteArray utf8File(const QString& text)
     return "\xEF\xBB\xBF" + text.toUtf8() + "\r\n";
 }
 
-QByteArray utf16File(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE");
-    for (const QChar unit : text) {
-        bytes += char(unit.unicode() & 0xFF);
-        bytes += char(unit.unicode() >> 8);
-    }
-    return bytes;
-}
-
 void buildReading(BuildContext& context)
 {
     const ReadingSources sources = readSources(context);
     for (int i = 0; i < sources.idioms.size(); ++i)
         context.writeOutput(storyFile(i), utf8File(sources.idioms[i].text));
-    context.writeOutput(PoemsFile, utf16File(poemsFileText(sources.poems)));
-    context.writeOutput(JokesFile, utf16File(jokesFileText(sources.jokes)));
+    context.writeOutput(PoemsFile, tableBytes(poemsFileText(sources.poems), false));
+    context.writeOutput(JokesFile, tableBytes(jokesFileText(sources.jokes), false));
     context.writeOutput(TongueTwistersFile, utf8File(sources.tongueTwisters));
     context.report(QStringLiteral("reading"), QStringLiteral("%1 idiom stories, %2 poems, %3 jokes, tongue twisters")
                                                   .arg(sources.idioms.size())
