@@ -170,6 +170,8 @@ void MainWindow::bindPages()
     auto* exercises = findChild<ExercisesPage*>();
     sectionMenu_->setEntrySetUp(QStringLiteral("img_pylx"),
                                 [this, exercises] { runGuarded(this, [exercises] { exercises->img_pylxClick(); }); });
+    auto* reading = findChild<ReadingCornerPage*>();
+    sectionMenu_->setEntrySetUp(QStringLiteral("Img_kyyd"), [reading] { reading->Img_kyydClick(); });
 }
 
 void MainWindow::buildLanguageActions()

@@ -11,7 +11,6 @@
 #include "pronunciation/exercise_files.h"
 #include "shell/named_bitmaps.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
@@ -142,18 +141,9 @@ void ExercisesPage::connectHandlers()
     connect(btn_lx2, &QPushButton::clicked, this, guarded(this, [this] { btn_lx2Click(); }));
     connect(btn_lx3, &QPushButton::clicked, this, guarded(this, [this] { btn_lx3Click(); }));
 
-    const auto connectList = [this](QListWidget* list, void (ExercisesPage::*handler)()) {
-        connect(list, &QListWidget::itemClicked, this, guarded(this, [this, handler] { (this->*handler)(); }));
-        // A move by keyboard is a click too; a press that moves the current
-        // row is handled once, by its click.
-        connect(list, &QListWidget::currentRowChanged, this, [this, list, handler] {
-            if (QApplication::mouseButtons() == Qt::NoButton && list->hasFocus())
-                runGuarded(this, [this, handler] { (this->*handler)(); });
-        });
-    };
-    connectList(TntListBox7, &ExercisesPage::TntListBox7Click);
-    connectList(TntListBox9, &ExercisesPage::TntListBox9Click);
-    connectList(TntListBox10, &ExercisesPage::TntListBox10Click);
+    connectListChoice(TntListBox7, this, [this] { TntListBox7Click(); });
+    connectListChoice(TntListBox9, this, [this] { TntListBox9Click(); });
+    connectListChoice(TntListBox10, this, [this] { TntListBox10Click(); });
 
     for (int j = 0; j < ExerciseSpeakerCount; ++j)
         connect(MouseEvents::of(speakers_[j]), &MouseEvents::clicked, this,

@@ -10,3 +10,4 @@ BuildStage mouthPicturesStage();
 BuildStage tablesStage();
 BuildStage exercisesStage();
 BuildStage pictureCardsStage();
+BuildStage readingStage();

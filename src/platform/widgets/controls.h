@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -16,3 +18,11 @@ QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, c
 
 // Sets the colour a widget draws its text in (labels: WindowText; buttons: ButtonText).
 void setTextColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role = QPalette::WindowText);
+
+class QListWidget;
+
+// Runs a list's choice handler when the learner picks an entry: by a click,
+// or by moving the current row with the keyboard. A press that moves the
+// current row is handled once, by its click. Errors the handler raises go
+// to the standard error box.
+void connectListChoice(QListWidget* list, QWidget* owner, std::function<void()> handler);

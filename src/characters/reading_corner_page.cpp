@@ -1,0 +1,202 @@
+#include "characters/reading_corner_page.h"
+
+#include "characters/reading_lookup.h"
+#include "characters/reading_titles.h"
+#include "content/app_dir.h"
+#include "content/text_readers.h"
+#include "platform/errors/guard.h"
+#include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/controls.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString PoemsFile = QStringLiteral("data\\Poems\\poems.txt");
+const QString JokesFile = QStringLiteral("data\\xiaohua\\joke.txt");
+const QString TongueTwistersFile = QStringLiteral("data\\cygs\\rkl.txt");
+
+QString idiomFile(int index)
+{
+    return QStringLiteral("data\\cygs\\") + QString::number(index) + QStringLiteral(".txt");
+}
+
+// The section buttons along the top; the lists and memos below them, the
+// large memo over both. Widths and heights follow the window (resizeEvent).
+constexpr int SectionButtonLefts[] = {9, 162, 315, 468};
+constexpr int SectionButtonTop = 10;
+constexpr QSize SectionButtonSize(150, 38);
+constexpr QRect ListBounds(9, 58, 124, 524);
+constexpr QRect TextBounds(141, 58, 636, 524);
+constexpr QRect LargeTextBounds(9, 58, 766, 524);
+
+const QString PanelStyle = QStringLiteral("#%1 { background: #fffdf8; border: 1px solid #d6c8ad; }");
+
+QPushButton* createSectionButton(const QString& name, const QString& caption, int left, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCheckable(true);
+    button->setFont(designFont(QStringLiteral("MS Song"), 16));
+    button->setGeometry(QRect(QPoint(left, SectionButtonTop), SectionButtonSize));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QListWidget* createTitleList(const QString& name, const QStringList& titles, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(designFont(QStringLiteral("MS Song"), 15));
+    list->setGeometry(ListBounds);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setStyleSheet(PanelStyle.arg(name));
+    // Long poem titles are cut off by the narrow list; the tip shows them whole.
+    for (const QString& title : titles)
+        (new QListWidgetItem(title, list))->setToolTip(title);
+    return list;
+}
+
+QPlainTextEdit* createReadingMemo(const QString& name, const QString& text, QRect bounds, QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setFont(designFont(QStringLiteral("MS Song"), 19));
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setStyleSheet(PanelStyle.arg(name));
+    memo->document()->setDocumentMargin(12);
+    memo->setGeometry(bounds);
+    memo->setPlainText(text);
+    return memo;
+}
+
+} // namespace
+
+ReadingCornerPage::ReadingCornerPage(QWidget* parent) : Page(QStringLiteral("kyyd"), QStringLiteral("img9"), parent)
+{
+    buildControls();
+    connectHandlers();
+}
+
+void ReadingCornerPage::buildControls()
+{
+    button_kwyd1 = createSectionButton(QStringLiteral("button_kwyd1"), QStringLiteral("成语故事"), SectionButtonLefts[0], this);
+    button_kwyd2 = createSectionButton(QStringLiteral("button_kwyd2"), QStringLiteral("古诗欣赏"), SectionButtonLefts[1], this);
+    button_kwyd3 = createSectionButton(QStringLiteral("button_kwyd3"), QStringLiteral("笑话"), SectionButtonLefts[2], this);
+    button_kwyd4 = createSectionButton(QStringLiteral("button_kwyd4"), QStringLiteral("绕口令"), SectionButtonLefts[3], this);
+    sectionButtons_ = new QButtonGroup(this);
+    sectionButtons_->setExclusive(true);
+    for (QPushButton* button : {button_kwyd1, button_kwyd2, button_kwyd3, button_kwyd4})
+        sectionButtons_->addButton(button);
+    button_kwyd1->setChecked(true);
+    colourCaptions(button_kwyd1);
+
+    TntListBox3 = createTitleList(QStringLiteral("TntListBox3"), idiomTitles(), this);
+    TntListBox6 = createTitleList(QStringLiteral("TntListBox6"), poemTitles(), this);
+    TntListBox5 = createTitleList(QStringLiteral("TntListBox5"), jokeTitles(), this);
+    TntListBox6->hide();
+    TntListBox5->hide();
+    // The first story is showing, so its title is marked.
+    TntListBox3->setCurrentRow(0);
+
+    kwyd = createReadingMemo(QStringLiteral("kwyd"), designedIdiomStory(), TextBounds, this);
+    mem_rkl = createReadingMemo(QStringLiteral("mem_rkl"), builtInTongueTwisters(), LargeTextBounds, this);
+    mem_rkl->hide();
+}
+
+void ReadingCornerPage::connectHandlers()
+{
+    connect(button_kwyd1, &QPushButton::clicked, this, guarded(this, [this] { button_kwyd1Click(); }));
+    connect(button_kwyd2, &QPushButton::clicked, this, guarded(this, [this] { button_kwyd2Click(); }));
+    connect(button_kwyd3, &QPushButton::clicked, this, guarded(this, [this] { button_kwyd3Click(); }));
+    connect(button_kwyd4, &QPushButton::clicked, this, guarded(this, [this] { button_kwyd4Click(); }));
+    connectListChoice(TntListBox3, this, [this] { TntListBox3Click(); });
+    connectListChoice(TntListBox6, this, [this] { TntListBox6Click(); });
+    connectListChoice(TntListBox5, this, [this] { TntListBox5Click(); });
+}
+
+void ReadingCornerPage::resizeEvent(QResizeEvent*)
+{
+    mem_rkl->resize(window()->width() - 250, window()->height() - 185);
+    for (QWidget* control : std::initializer_list<QWidget*>{TntListBox5, kwyd, TntListBox3, TntListBox6})
+        control->resize(control->width(), mem_rkl->height());
+    kwyd->resize(window()->width() - 380, kwyd->height());
+}
+
+void ReadingCornerPage::Img_kyydClick()
+{
+    for (QPushButton* button : {button_kwyd1, button_kwyd2, button_kwyd3, button_kwyd4})
+        button->update();
+}
+
+void ReadingCornerPage::button_kwyd1Click()
+{
+    chooseSection(button_kwyd1, TntListBox3);
+    TntListBox3Click();
+}
+
+void ReadingCornerPage::button_kwyd2Click()
+{
+    PoemsText = LoadUnicodeText(AppDir() + PoemsFile);
+    chooseSection(button_kwyd2, TntListBox6);
+    TntListBox6Click();
+}
+
+void ReadingCornerPage::button_kwyd3Click()
+{
+    chooseSection(button_kwyd3, TntListBox5);
+    TntListBox5Click();
+}
+
+void ReadingCornerPage::button_kwyd4Click()
+{
+    if (QFile::exists(contentPath(TongueTwistersFile)))
+        mem_rkl->setPlainText(LoadLineList(AppDir() + TongueTwistersFile).join(u'\n'));
+    button_kwyd4->setChecked(true);
+    mem_rkl->show();
+    colourCaptions(button_kwyd4);
+}
+
+void ReadingCornerPage::colourCaptions(QPushButton* chosen)
+{
+    for (QPushButton* button : {button_kwyd1, button_kwyd2, button_kwyd3, button_kwyd4})
+        setTextColour(button, button == chosen ? Qt::red : Qt::black, QPalette::ButtonText);
+}
+
+void ReadingCornerPage::chooseSection(QPushButton* button, QListWidget* list)
+{
+    button->setChecked(true);
+    mem_rkl->hide();
+    colourCaptions(button);
+    for (QListWidget* other : {TntListBox3, TntListBox6, TntListBox5})
+        other->setVisible(other == list);
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(0);
+}
+
+void ReadingCornerPage::TntListBox3Click()
+{
+    const int index = TntListBox3->currentRow();
+    if (index < 0)
+        return;
+    kwyd->setPlainText(LoadLineList(AppDir() + idiomFile(index)).join(u'\n'));
+}
+
+void ReadingCornerPage::TntListBox6Click()
+{
+    kwyd->setPlainText(poemText(PoemsText, TntListBox6->currentRow()));
+}
+
+void ReadingCornerPage::TntListBox5Click()
+{
+    kwyd->setPlainText(jokeText(LoadUnicodeText(AppDir() + JokesFile), TntListBox5->currentRow()));
+}
