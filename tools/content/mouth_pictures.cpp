@@ -151,14 +151,6 @@ QPainterPath smoothClosed(const QList<QPointF>& points)
     return path;
 }
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
-
 // Where the lips and the lower jaw are for a pose.
 struct Lips {
     double forward;     // how far the lips are pushed forward
