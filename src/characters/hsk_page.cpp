@@ -21,13 +21,6 @@ namespace {
 
 constexpr int StepIntervalMs = 2000;
 
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QPlainTextEdit* createMemo(const char* name, const QString& text, QWidget* parent, const QFont& font, QRect bounds)
 {
     auto* memo = named(new QPlainTextEdit(parent), name);

@@ -39,13 +39,6 @@ constexpr int ThumbnailLabelTop = 78;
 const QString CreamPanel = QStringLiteral("QFrame { background: #fffdf8; border: 1px solid #d6c8ad; }");
 const QString Tile = QStringLiteral("QFrame { background: white; border: 1px solid #e2d5bd; }");
 
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QFrame* createPanel(const char* name, const QString& style, QWidget* parent, QRect bounds)
 {
     auto* panel = named(new QFrame(parent), name);

@@ -7,6 +7,7 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/errors/guard.h"
 #include "platform/fonts/font_substitutions.h"
+#include "platform/widgets/controls.h"
 #include "platform/widgets/memo_text.h"
 
 #include <QCoreApplication>
@@ -25,13 +26,6 @@ constexpr int MemoLeft = 8;
 constexpr int ColumnGap = 10;
 constexpr int ColumnWidth = 105;
 constexpr int ButtonHeight = 32;
-
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QPlainTextEdit* createMemo(const char* name, QWidget* parent, const QFont& font, QRect bounds)
 {

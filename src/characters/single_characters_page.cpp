@@ -21,13 +21,6 @@
 
 namespace {
 
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QGroupBox* createGroup(const char* name, const QString& title, QWidget* parent, QRect bounds)
 {
     auto* group = named(new QGroupBox(title, parent), name);

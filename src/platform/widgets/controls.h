@@ -11,6 +11,15 @@
 class QLabel;
 class QWidget;
 
+// Gives a control its designed name (the key the language files use) and
+// returns it, so that creation and naming read as one step.
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 // A label showing plain text (never rich text) with a designed name, font
 // and place.
 QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, const QFont& font,
