@@ -58,7 +58,10 @@ QListWidget* createTitleList(const QString& name, const QStringList& titles, QWi
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     list->setStyleSheet(PanelStyle.arg(name));
-    // Long poem titles are cut off by the narrow list; the tip shows them whole.
+    // Long poem titles end in an ellipsis in the narrow list rather than
+    // widening it behind a scroll bar; the tip shows them whole.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
     for (const QString& title : titles)
         (new QListWidgetItem(title, list))->setToolTip(title);
     return list;
