@@ -44,6 +44,15 @@ void writeFullSizeContent(const QString& folder)
         writeUtf16(folder + QLatin1Char('/') + QLatin1String(table), scrambled);
     writeUtf16(folder + QStringLiteral("/data/xxnr/3500.txt"), plain);
 
+    // The picture-card page's category box and first card list, filled at
+    // start-up.
+    writeUtf16(folder + QStringLiteral("/data/picture/card_list.txt"),
+               QStringLiteral("fruit\r\nvegetables\r\nanimals\r\nfood\r\nbody\r\nclothes\r\ntransport\r\nhome\r\n"));
+    QString cards;
+    for (int n = 1; n <= 20; ++n)
+        cards += QStringLiteral("苹果,Apple %1,píng guǒ\r\n").arg(n);
+    writeUtf16(folder + QStringLiteral("/data/picture/fruit/fruit-list.txt"), cards);
+
     // The initials page opens on b and shows its mouth picture.
     QDir().mkpath(folder + QStringLiteral("/data/bmp"));
     QImage mouth(165, 200, QImage::Format_RGB32);
