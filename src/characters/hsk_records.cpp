@@ -71,6 +71,6 @@ int& HskNumber()
 
 int randomHskNumber()
 {
-    QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator generator{quint32(QDateTime::currentMSecsSinceEpoch())};
     return generator.bounded(1, HskWordCount + 1);
 }
