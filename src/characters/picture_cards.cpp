@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr qsizetype PinyinLength = 20;
-
 QString categoryFolder(const QString& category)
 {
     return AppDir() + QStringLiteral("data\\picture\\") + category + u'\\' + category;
@@ -22,7 +20,7 @@ CardFields cardFields(const QString& line, qsizetype reach)
     const qsizetype secondComma = rest.indexOf(u',');
     if (secondComma < 0)
         return {line.left(firstComma), rest, {}};
-    return {line.left(firstComma), rest.left(secondComma), rest.mid(secondComma + 1, PinyinLength)};
+    return {line.left(firstComma), rest.left(secondComma), rest.mid(secondComma + 1, CardPinyinLength)};
 }
 
 QString cardListPath(const QString& category)

@@ -17,12 +17,15 @@ struct CardFields {
 // How much of a line after its first "," the card buttons look at; the
 // thumbnails look at all of it.
 inline constexpr qsizetype CardButtonReach = 30;
+// How much of a line after its second "," is the pinyin.
+inline constexpr qsizetype CardPinyinLength = 20;
 inline constexpr qsizetype WholeRest = -1;
 
 // The fields of a card line: the Chinese name before the first ",", the
-// English name from there to the next ",", and at most the 20 code units
-// after that as the pinyin. Only `reach` code units after the first "," are
-// looked at (all of them for WholeRest); a line without a "," is all name.
+// English name from there to the next ",", and at most CardPinyinLength
+// code units after that as the pinyin. Only `reach` code units after the
+// first "," are looked at (all of them for WholeRest); a line without a ","
+// is all name.
 CardFields cardFields(const QString& line, qsizetype reach = WholeRest);
 
 // The written paths of a category's card list and of its card n's picture.

@@ -2,6 +2,7 @@
 
 #include "syllable_check.h"
 
+#include "characters/picture_cards.h"
 #include "content/text_readers.h"
 #include "platform/errors/app_error.h"
 
@@ -32,10 +33,6 @@ const QString CategoryList = QStringLiteral("card_list.txt");
 const QString FirstCategory = QStringLiteral("fruit");
 const QString FirstCard = QStringLiteral("苹果,Apple,píng guǒ");
 
-// The page reads at most this much pinyin, and the card buttons at most
-// this much after the first comma.
-constexpr int PinyinLength = 20;
-constexpr int ButtonTextLength = 30;
 // A strip holds eight thumbnails; every category fills at least one.
 constexpr int MinimumCards = 8;
 
@@ -92,13 +89,13 @@ QString cardProblem(const PictureCard& card, const SyllableCheck& check)
 {
     if (card.english.trimmed().isEmpty())
         return QStringLiteral("\"%1\" has no English name").arg(card.chinese);
-    if (card.pinyin.size() > PinyinLength)
-        return QStringLiteral("the pinyin \"%1\" is longer than %2 characters").arg(card.pinyin).arg(PinyinLength);
+    if (card.pinyin.size() > CardPinyinLength)
+        return QStringLiteral("the pinyin \"%1\" is longer than %2 characters").arg(card.pinyin).arg(CardPinyinLength);
     const QString buttonText = card.english + u',' + card.pinyin;
-    if (buttonText.size() > ButtonTextLength)
+    if (buttonText.size() > CardButtonReach)
         return QStringLiteral("\"%1\" is longer than the %2 characters the card buttons read")
             .arg(buttonText)
-            .arg(ButtonTextLength);
+            .arg(CardButtonReach);
     return check.problem(card.chinese, card.pinyin);
 }
 
