@@ -3,6 +3,7 @@
 #include "characters/hsk_records.h"
 #include "content/content_strings.h"
 #include "pinyin/speak_pinyin.h"
+#include "support/numbered_text.h"
 #include "support/sound_files.h"
 #include "support/temp_app_dir.h"
 
@@ -19,14 +20,6 @@
 #include <memory>
 
 namespace {
-
-QString lettersOf(int n)
-{
-    QString word;
-    for (QChar digit : QString::number(n))
-        word += QChar(u'a' + digit.digitValue());
-    return word;
-}
 
 // The whole list, each word spelling its number in letters; every word
 // reads "xué xí yě".

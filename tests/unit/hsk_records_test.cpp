@@ -1,18 +1,9 @@
 #include "characters/hsk_records.h"
+#include "support/numbered_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A record whose word spells its number in letters ("bc" for 12), so a test
-// can tell which record it got.
-QString lettersOf(int n)
-{
-    QString word;
-    for (QChar digit : QString::number(n))
-        word += QChar(u'a' + digit.digitValue());
-    return word;
-}
 
 QString record(int n)
 {

@@ -1,4 +1,5 @@
 #include "characters/reading_lookup.h"
+#include "support/numbered_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,9 @@ namespace {
 // Poem n's text spells n in letters ("poem-bj" for 19), so a test can tell
 // which text it got. The padding after a key ("~") and the code unit before
 // the next key ("|") must never show.
-QString letters(int n)
-{
-    QString word;
-    for (QChar digit : QString::number(n))
-        word += QChar(u'a' + digit.digitValue());
-    return word;
-}
-
 QString poemTextOf(int n)
 {
-    return QStringLiteral("poem-") + letters(n);
+    return QStringLiteral("poem-") + lettersOf(n);
 }
 
 // Poems `first` to `last`, each behind its key, and the key `end` at the
