@@ -51,7 +51,7 @@ TEST(TablesBuild, TinyBuildPassesItsOwnValidation)
     tablesStage().validate(tables.context(), validation);
     EXPECT_TRUE(validation.failures.isEmpty()) << validation.failures.join(u'\n').toStdString();
     EXPECT_TRUE(validation.counts.contains(QStringLiteral("common characters: 9"))) << validation.counts.join(u',').toStdString();
-    EXPECT_TRUE(validation.counts.contains(QStringLiteral("HSK words: 11"))) << validation.counts.join(u',').toStdString();
+    EXPECT_TRUE(validation.counts.contains(QStringLiteral("HSK words: 9"))) << validation.counts.join(u',').toStdString();
 }
 
 TEST(TablesBuild, KnownRecordsHaveTheirExactText)
@@ -137,11 +137,14 @@ TEST(TablesBuild, EveryCharacterFindsItsOwnRecordFirst)
     EXPECT_TRUE(notesLookup(notes, u'中')[4].contains(u'国')); // quoted before 国's own record
 
     const QString hsk = tables.text(QStringLiteral("data/hsk/cs.txt"));
-    // An erhua variant reads with its own syllables and glosses as the word it varies.
-    EXPECT_EQ(hskLookup(hsk, 3).mid(3, 2), QStringList({QStringLiteral("yī diǎn er"), QStringLiteral("a bit; a little")}));
-    EXPECT_EQ(hskLookup(hsk, 5), QStringList({QStringLiteral("5"), QStringLiteral("十"), QStringLiteral("数 "),
-                                              QStringLiteral("shí"), QStringLiteral("ten"), QStringLiteral(" num. ")}));
-    for (int n = 1; n <= 11; ++n) {
+    // The authored list as written: erhua joined, 一 as spoken, a note not shown.
+    EXPECT_EQ(hskLookup(hsk, 3).mid(3, 2), QStringList({QStringLiteral("yì diǎnr"), QStringLiteral("a little; a bit")}));
+    EXPECT_EQ(hskLookup(hsk, 4), QStringList({QStringLiteral("4"), QStringLiteral("打篮球"), QStringLiteral("动 "),
+                                              QStringLiteral("dǎ lán qiú"), QStringLiteral("to play basketball"),
+                                              QStringLiteral(" v. ")}));
+    EXPECT_EQ(hskLookup(hsk, 7), QStringList({QStringLiteral("7"), QStringLiteral("绿色"), QStringLiteral("形、名 "),
+                                              QStringLiteral("lǜ sè"), QStringLiteral("green"), QStringLiteral(" adj. 、n. ")}));
+    for (int n = 1; n <= 9; ++n) {
         const QStringList fields = hskLookup(hsk, n);
         ASSERT_EQ(fields.size(), 6) << n;
         EXPECT_EQ(fields[0], QString::number(n));
@@ -155,21 +158,20 @@ TEST(TablesSources, MissingOrShortSourcesAreErrors)
 {
     QTemporaryDir empty;
     try {
-        readTableSources(empty.path(), 3500, 1033, false);
+        readTableSources(empty.path(), 3500, false);
         FAIL() << "no error for a folder without sources";
     } catch (const AppError& error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("Unihan_Readings.txt")));
     }
-    // The real build wants every one of its characters and words.
-    EXPECT_THROW(readTableSources(FixtureSources, 3500, 1033, true), AppError);
-    EXPECT_NO_THROW(readTableSources(FixtureSources, 9, 10, true));
+    // The real build wants every one of its characters.
+    EXPECT_THROW(readTableSources(FixtureSources, 3500, true), AppError);
+    EXPECT_NO_THROW(readTableSources(FixtureSources, 9, true));
 }
 
 TEST(TablesSources, ProblemsAreReported)
 {
-    const TableData data = readTableSources(FixtureSources, 3500, 1033, false);
+    const TableData data = readTableSources(FixtureSources, 3500, false);
     EXPECT_TRUE(data.problems.join(u'\n').contains(QStringLiteral("呣: no reading with a recording")));
-    EXPECT_TRUE(data.problems.join(u'\n').contains(QStringLiteral("HSK 打篮球: not in the dictionary")));
 }
 
 TEST(TablesPieces, NumberedSyllablesBecomeMarkedOnesWithTheSameStem)

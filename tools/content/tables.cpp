@@ -126,21 +126,6 @@ QList<QStringList> readHskLevels(const QString& text)
     return levels;
 }
 
-// A numbered syllable's stem as the recordings name it ("lu:4" → "lv4").
-QString stemFromNumbered(const QString& numbered)
-{
-    QString stem = numbered.toLower();
-    stem.replace(QStringLiteral("u:"), QStringLiteral("v"));
-    stem.replace(u'ü', u'v');
-    if (stem == u"r5")
-        stem = QStringLiteral("er5");
-    if (!stem.isEmpty() && stem.back() == u'5')
-        stem.back() = u'0';
-    if (stem.isEmpty() || !stem.back().isDigit())
-        stem += u'0';
-    return stem;
-}
-
 // Small numbers and ordinals spelled out ("6th" → "sixth"), so English
 // text holds no digits.
 QString spellNumbers(QString text)
@@ -232,77 +217,6 @@ QString joinSenses(const QStringList& senses, int count, qsizetype limit)
         }
     }
     return taken.join(QStringLiteral("; "));
-}
-
-// Function words whose glosses say little about their part of speech.
-const QHash<QString, QStringList>& knownPartsOfSpeech()
-{
-    static const QHash<QString, QStringList> table = [] {
-        QHash<QString, QStringList> t;
-        const auto add = [&t](const char16_t* words, const char16_t* part) {
-            for (const QString& w : QString::fromUtf16(words).split(u' '))
-                t[w].append(QString::fromUtf16(part));
-        };
-        add(u"我 你 他 她 它 我们 你们 他们 她们 这 那 哪 谁 什么 怎么 怎么样 这儿 那儿 哪儿 多少 几 大家 自己 别人 每 其他 您", u"代");
-        add(u"一 二 三 四 五 六 七 八 九 十 百 千 万 两 零 第一 半", u"数");
-        add(u"个 本 块 岁 些 点 件 张 次 条 只 种 位 元 辆 层 双 段 份 节 口 角 分 号 片 杯", u"量");
-        add(u"在 从 对 给 跟 向 往 离 比 把 被 为 关于 除了 通过 按照 根据", u"介");
-        add(u"和 但是 因为 所以 如果 虽然 或者 还是 而且 然后 可是 不但 只要 只有 而 并且 于是", u"连");
-        add(u"的 了 吗 呢 吧 着 过 得 地 啊", u"助");
-        add(u"喂 哎", u"叹");
-        add(u"不 没 很 太 都 也 还 就 再 才 真 已经 一起 一定 一直 非常 最 更 比较 马上 刚才 经常 总是 可能 正在 又 别 一共 特别 当然 其实 终于 突然 一般 只 先 几乎", u"副");
-        add(u"会 能 想 要 可以 应该 愿意 可能 是 有 没有 在", u"动");
-        return t;
-    }();
-    return table;
-}
-
-// The part of speech from the glosses: a rough guess where the word is not
-// a known function word.
-QStringList guessPartsOfSpeech(const QString& word, const QStringList& senses)
-{
-    if (const auto known = knownPartsOfSpeech().constFind(word); known != knownPartsOfSpeech().constEnd())
-        return *known;
-    QStringList parts;
-    const auto add = [&parts](const char16_t* part) {
-        const QString p = QString::fromUtf16(part);
-        if (!parts.contains(p) && parts.size() < 2)
-            parts.append(p);
-    };
-    static const QRegularExpression adjective(
-        QStringLiteral(R"(^(very |too )?\w+(ful|ous|able|ible)$|^(good|bad|big|small|new|old|hot|cold|long|short|high|tall|low|fast|slow|many|much|few|near|far|clean|dirty|happy|sad|red|white|black|green|blue|yellow|easy|hard|difficult|cheap|expensive|nice|beautiful|young|late|early|right|wrong|correct|free|full|empty|fat|thin|sweet|busy|tired|ill|sick|wet|dry|quiet|strong|weak|clear|simple|same|real|true|sure|important|interesting|satisfied)$)"));
-    static const QRegularExpression adverb(QStringLiteral(
-        R"(^(?!(friendly|lovely|lonely|ugly|silly|lively|likely|early|daily|holy|elderly|costly|smelly|family|July|Italy|supply|fly|reply|belly|jelly|rally|ally|bully|only)$)\w+ly$)"));
-    // The first sense decides; a verb or measure word sense among the next
-    // two adds a second part of speech.
-    int looked = 0;
-    for (const QString& sense : senses) {
-        if (!senseIsUsable(sense))
-            continue;
-        const QString s = sense.trimmed();
-        const bool first = looked++ == 0;
-        if (looked > 3)
-            break;
-        if (s.startsWith(QStringLiteral("to ")))
-            add(u"动");
-        else if (s.contains(QStringLiteral("classifier")) || s.contains(QStringLiteral("measure word")))
-            add(u"量");
-        else if (!first)
-            continue;
-        else if (s.contains(QStringLiteral("particle")))
-            add(u"助");
-        else if (s.contains(QStringLiteral("interjection")) || s.contains(QStringLiteral("exclamation")))
-            add(u"叹");
-        else if (adjective.match(s).hasMatch())
-            add(u"形");
-        else if (adverb.match(s).hasMatch())
-            add(u"副");
-        else
-            add(u"名");
-    }
-    if (parts.isEmpty())
-        add(u"名");
-    return parts;
 }
 
 QString englishPartOfSpeech(const QString& chinese)
@@ -474,7 +388,7 @@ const QSet<QString>& recordedStems()
     return stems;
 }
 
-TableData readTableSources(const QString& folder, qsizetype commonCount, qsizetype hskCount, bool exact)
+TableData readTableSources(const QString& folder, qsizetype commonCount, bool exact)
 {
     const TableSourcePaths paths;
     TableData data;
@@ -527,7 +441,6 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
     }
 
     const QSet<QString>& stems = recordedStems();
-    QHash<QChar, QString> mainReading;
     for (const auto& [number, c] : general) {
         CharacterEntry entry;
         entry.character = c;
@@ -576,7 +489,6 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
             });
             entry.compounds = words.mid(0, 3);
         }
-        mainReading.insert(c, entry.pinyin);
         data.characters.append(entry);
         if (common)
             data.commonCount = data.characters.size();
@@ -584,60 +496,25 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
     if (exact && data.commonCount != commonCount)
         throw AppError(QStringLiteral("The general table gives %1 common characters, not %2.").arg(data.commonCount).arg(commonCount));
 
-    // The HSK words: levels one to three, then level four up to the count.
-    const QList<QStringList> levels = readHskLevels(readSource(folder, paths.hskLevels));
-    QSet<QString> taken;
-    for (const QStringList& level : levels.mid(0, 4)) {
-        for (const QString& word : level) {
-            if (data.hsk.size() == hskCount)
-                break;
-            if (taken.contains(word))
-                continue;
-            const DictionaryEntry* entry = mainEntry(byWord.value(word), word.size() == 1 ? mainReading.value(word[0]) : QString());
-            const DictionaryEntry* glosses = entry;
-            if (!entry && !byWord.value(word).isEmpty()) {
-                // "erhua variant of 一點|一点[yi1 dian3]": the reading is the
-                // word's own, the English that of the word it varies.
-                static const QRegularExpression variant(QStringLiteral(R"(variant of (?:\S+\|)?(\S+?)\[)"));
-                entry = byWord.value(word).first();
-                for (const QString& sense : entry->senses)
-                    if (const QRegularExpressionMatch m = variant.match(sense); m.hasMatch() && !glosses)
-                        glosses = mainEntry(byWord.value(m.captured(1)));
-                if (!glosses)
-                    entry = nullptr;
-            }
-            if (!entry) {
-                data.problems.append(QStringLiteral("HSK %1: not in the dictionary, left out").arg(word));
-                continue;
-            }
-            HskEntry hsk;
-            hsk.word = word;
-            QStringList syllables;
-            bool recorded = true;
-            for (const QString& numbered : entry->syllables) {
-                const QString marked = markedFromNumbered(numbered);
-                const std::optional<QString> stem = NumberedSyllable(marked);
-                recorded = recorded && !marked.isEmpty() && stem && stems.contains(*stem)
-                    && *stem == stemFromNumbered(numbered);
-                syllables.append(marked);
-            }
-            hsk.pinyin = syllables.join(u' ');
-            hsk.english = joinSenses(glosses->senses, 2, 50);
-            hsk.partsOfSpeech = guessPartsOfSpeech(word, glosses->senses);
-            if (!recorded || hsk.english.isEmpty() || !isHanText(word)) {
-                data.problems.append(QStringLiteral("HSK %1 [%2]: %3, left out")
-                                         .arg(word, entry->syllables.join(u' '),
-                                              hsk.english.isEmpty() ? QStringLiteral("no usable English")
-                                                                    : QStringLiteral("a syllable without a recording")));
-                continue;
-            }
-            taken.insert(word);
-            data.hsk.append(hsk);
-        }
-    }
-    if (exact && data.hsk.size() != hskCount)
-        throw AppError(QStringLiteral("The HSK list gives %1 words, not %2.").arg(data.hsk.size()).arg(hskCount));
     return data;
+}
+
+HskReferences readHskReferences(const QString& folder)
+{
+    const TableSourcePaths paths;
+    HskReferences references;
+    QHash<QString, QHash<QChar, QString>> unihan;
+    readUnihan(readSource(folder, paths.readings), {QStringLiteral("kMandarin"), QStringLiteral("kTGHZ2013")}, unihan);
+    for (const auto& [c, value] : unihan[QStringLiteral("kMandarin")].asKeyValueRange())
+        references.readings[c].append(value.split(u' ', Qt::SkipEmptyParts));
+    // "132.140:hǎo 133.010:hào": page and position, then the reading.
+    for (const auto& [c, value] : unihan[QStringLiteral("kTGHZ2013")].asKeyValueRange())
+        for (const QString& token : value.split(u' ', Qt::SkipEmptyParts))
+            references.readings[c].append(token.section(u':', 1));
+    for (const DictionaryEntry& entry : readDictionary(readSource(folder, paths.dictionary)))
+        references.dictionary[entry.simplified].append(entry.syllables);
+    references.levels = readHskLevels(readSource(folder, paths.hskLevels));
+    return references;
 }
 
 QByteArray tableBytes(const QString& text, bool scrambled)

@@ -3,11 +3,14 @@
 // The character and word tables of the character pages and the HSK page:
 // data/xxnr/3500.txt, data/py/dzjm.txt, data/py/hzjm.txt, data/py/ws.txt,
 // data/py/py.txt and data/hsk/cs.txt, made from Unihan, a character
-// decomposition list, CC-CEDICT, a word frequency list and an HSK word list.
+// decomposition list, CC-CEDICT, a word frequency list and the authored
+// HSK word list (hsk_source.h), which is checked against the HSK levels.
 //
 // Every source is read from the sources folder under a fixed relative path
 // (see tableSourcePaths), so a folder of tiny fixtures in the same layout
 // builds the same formats in a moment.
+
+#include "hsk_source.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -42,26 +45,22 @@ struct CharacterEntry {
     QStringList compounds; // two-character words with the character
 };
 
-struct HskEntry {
-    QString word;
-    QStringList partsOfSpeech; // 名, 动 …
-    QString pinyin;            // tone-marked syllables, single spaces
-    QString english;
-};
-
 struct TableData {
     // The common characters first, in study order, then the rest of the
     // general table (they only go into the two pinyin tables).
     QList<CharacterEntry> characters;
     qsizetype commonCount = 0;
-    QList<HskEntry> hsk;
+    QList<HskEntry> hsk; // from the authored list, not from these sources
     QStringList problems; // what was left out or replaced, for the report
 };
 
-// Reads every source under `folder`. `commonCount` and `hskCount` are the
-// sizes wanted; a tiny source set may give fewer, which `exact` turns into
-// an error.
-TableData readTableSources(const QString& folder, qsizetype commonCount, qsizetype hskCount, bool exact);
+// Reads every source under `folder`. `commonCount` is the size wanted; a
+// tiny source set may give fewer, which `exact` turns into an error.
+TableData readTableSources(const QString& folder, qsizetype commonCount, bool exact);
+
+// The dictionary, the characters' readings and the HSK levels under
+// `folder`, for checking the authored HSK list.
+HskReferences readHskReferences(const QString& folder);
 
 // The six table files, by relative output path.
 QMap<QString, QByteArray> tableFiles(const TableData& data);

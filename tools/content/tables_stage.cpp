@@ -5,6 +5,9 @@
 #include "pinyin/speak_pinyin.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
 
 // The character tables and the HSK word list, read back the way the pages
 // look records up.
@@ -14,12 +17,20 @@ namespace {
 constexpr qsizetype CommonCharacterCount = 3500;
 constexpr qsizetype HskWordCount = 1033;
 
+// The authored HSK list. The tests' tiny sources carry a small one of their
+// own, beside the tiny dictionary it is checked against.
+QString hskFolder(const BuildContext& context)
+{
+    const QString tiny = context.options().sourcesFolder + QStringLiteral("/hsk");
+    return QFileInfo::exists(tiny) ? tiny : context.options().courseFolder + QStringLiteral("/hsk");
+}
+
 void buildTables(BuildContext& context)
 {
     QElapsedTimer clock;
     clock.start();
-    const TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, HskWordCount,
-                                            !context.tiny());
+    TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, !context.tiny());
+    data.hsk = hskEntries(readHskSource(hskFolder(context)));
     const QMap<QString, QByteArray> files = tableFiles(data);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         context.writeOutput(it.key(), it.value());
@@ -37,6 +48,29 @@ void buildTables(BuildContext& context)
 QString loadTable(const BuildContext& context, const QString& path)
 {
     return Descramble(LoadUnicodeText(context.outputPath(path)));
+}
+
+// The authored list against the dictionary, the characters' readings and
+// the HSK levels, then every record read back as the page finds it.
+void validateHsk(const BuildContext& context, const QString& table, Validation& validation)
+{
+    const QList<HskSourceLevel> source = readHskSource(hskFolder(context));
+    for (const QString& problem : hskSourceProblems(source, readHskReferences(context.options().sourcesFolder)))
+        validation.check(false, problem);
+    const QList<HskEntry> entries = hskEntries(source);
+    if (!context.tiny())
+        validation.check(entries.size() == HskWordCount,
+                         QStringLiteral("the HSK list holds %1 words, not %2").arg(entries.size()).arg(HskWordCount));
+    for (int n = 1; n <= entries.size(); ++n) {
+        const HskEntry& entry = entries[n - 1];
+        const QStringList fields = hskLookup(table, n);
+        validation.check(fields.mid(1, 4) == QStringList({entry.word, entry.partsOfSpeech.join(u'、') + u' ', entry.pinyin, entry.english}),
+                         QStringLiteral("HSK word %1 (%2) is not found at its record").arg(n).arg(entry.word));
+        const QStringList syllables = entry.pinyin.split(u' ');
+        validation.check(std::all_of(syllables.begin(), syllables.end(), hskSyllableRecorded),
+                         QStringLiteral("HSK word %1 (%2): \"%3\" has syllables without a recording").arg(n).arg(entry.word, entry.pinyin));
+    }
+    validation.count(QStringLiteral("HSK words"), entries.size());
 }
 
 void validateTables(const BuildContext& context, Validation& validation)
@@ -70,19 +104,9 @@ void validateTables(const BuildContext& context, Validation& validation)
                              && pinyin.indexOf(c) == pinyin.indexOf(QString(u' ') + c) + 1,
                          where + QStringLiteral(": pinyin \"%1\" in py.txt does not match its stem").arg(marked));
     }
-    const qsizetype hskWords = context.tiny() ? hsk.count(u'\\') : HskWordCount;
-    for (int n = 1; n <= hskWords; ++n) {
-        const QStringList fields = hskLookup(hsk, n);
-        bool spoken = fields.size() == 6;
-        for (const QString& syllable : spoken ? fields[3].split(u' ') : QStringList()) {
-            const std::optional<QString> stem = NumberedSyllable(syllable);
-            spoken = spoken && stem && stems.contains(*stem);
-        }
-        validation.check(spoken, QStringLiteral("HSK word %1 is not found at its record, or its pinyin has no recordings").arg(n));
-    }
     validation.count(QStringLiteral("common characters"), characters);
     validation.count(QStringLiteral("characters with pinyin"), pinyin.count(QStringLiteral("\r\n")));
-    validation.count(QStringLiteral("HSK words"), hskWords);
+    validateHsk(context, hsk, validation);
 }
 
 } // namespace

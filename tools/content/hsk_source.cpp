@@ -1,0 +1,306 @@
+#include "hsk_source.h"
+
+#include "tables.h"
+
+#include "content/text_readers.h"
+#include "pinyin/speak_pinyin.h"
+#include "platform/errors/app_error.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList PartsOfSpeech = {
+    QStringLiteral("名"), QStringLiteral("动"), QStringLiteral("形"), QStringLiteral("副"),
+    QStringLiteral("代"), QStringLiteral("数"), QStringLiteral("量"), QStringLiteral("介"),
+    QStringLiteral("连"), QStringLiteral("助"), QStringLiteral("叹"),
+};
+const QString NotePrefix = QStringLiteral("note:");
+const QChar Erhua = u'儿';
+
+bool isHan(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF);
+}
+
+bool isPinyinLetter(QChar c)
+{
+    static const QString marked = QStringLiteral("āáǎàēéěèīíǐìōóǒòūúǔùüǖǘǚǜ");
+    return (c >= u'a' && c <= u'z') || marked.contains(c);
+}
+
+// The tone digit of a numbered syllable, 0 when it has none or is neutral.
+int toneOf(const QString& numbered)
+{
+    const int digit = numbered.isEmpty() ? -1 : numbered.back().digitValue();
+    return digit >= 1 && digit <= 4 ? digit : 0;
+}
+
+// A syllable read as the r of the one before it ("nǎr", not "ér").
+bool isErhua(const QString& syllable)
+{
+    if (syllable.size() < 2 || syllable.back() != u'r')
+        return false;
+    const std::optional<QString> base = NumberedSyllable(syllable.chopped(1));
+    return base && base->chopped(1) != u"e";
+}
+
+// A dictionary reading as the list writes it: 一 and 不 with the tone they
+// take before the next syllable, and a 儿 read "r5" joined to the syllable
+// before it. Empty when the reading does not fit the word.
+QString spokenReading(const QString& word, const QStringList& numbered)
+{
+    if (numbered.size() != word.size())
+        return {};
+    QStringList syllables;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        QString syllable = numbered[i].toLower();
+        const int next = i + 1 < numbered.size() ? toneOf(numbered[i + 1]) : 0;
+        if (word[i] == u'一' && syllable == u"yi1" && next != 0)
+            syllable = next == 4 ? QStringLiteral("yi2") : QStringLiteral("yi4");
+        else if (word[i] == u'不' && syllable == u"bu4" && next == 4)
+            syllable = QStringLiteral("bu2");
+        if (word[i] == Erhua && (syllable == u"r5" || syllable == u"er5") && !syllables.isEmpty()) {
+            syllables.last() += u'r';
+            continue;
+        }
+        const QString marked = markedFromNumbered(syllable);
+        if (marked.isEmpty())
+            return {};
+        syllables.append(marked);
+    }
+    return syllables.join(u' ');
+}
+
+// The syllables of a pinyin, each with the characters it reads: one each,
+// but an erhua syllable reads its character and the 儿 after it. Empty when
+// they do not pair up.
+QList<std::pair<QString, QString>> syllableUnits(const QString& word, const QString& pinyin)
+{
+    QList<std::pair<QString, QString>> units;
+    qsizetype at = 0;
+    for (const QString& syllable : pinyin.split(u' ')) {
+        const qsizetype size = isErhua(syllable) ? 2 : 1;
+        if (at + size > word.size() || (size == 2 && word[at + 1] != Erhua))
+            return {};
+        units.append({word.mid(at, size), syllable});
+        at += size;
+    }
+    return at == word.size() ? units : QList<std::pair<QString, QString>>();
+}
+
+QString pinyinProblem(const QString& pinyin)
+{
+    if (pinyin != pinyin.simplified())
+        return QStringLiteral("the pinyin \"%1\" must be syllables separated by single spaces").arg(pinyin);
+    for (const QString& syllable : pinyin.split(u' ')) {
+        if (!std::all_of(syllable.begin(), syllable.end(), isPinyinLetter) || !hskSyllableRecorded(syllable))
+            return QStringLiteral("\"%1\" is not a syllable in lower-case tone-marked pinyin").arg(syllable);
+    }
+    return {};
+}
+
+QString fieldsProblem(const QStringList& fields)
+{
+    static const QRegularExpression forbidden(QStringLiteral(R"([\d/\\])"));
+    if (fields.size() != 4 && fields.size() != 5)
+        return QStringLiteral("%1 fields, not \"word | pinyin | part of speech | English\" and maybe \"| note: …\"")
+            .arg(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].isEmpty())
+            return QStringLiteral("field %1 is empty").arg(i + 1);
+        if (i < 4 && fields[i].contains(forbidden))
+            return QStringLiteral("\"%1\" holds a digit, \"/\" or \"\\\"").arg(fields[i]);
+    }
+    return {};
+}
+
+QString entryProblem(const HskEntry& entry)
+{
+    if (!std::all_of(entry.word.begin(), entry.word.end(), isHan))
+        return QStringLiteral("\"%1\" is not a word in Chinese characters").arg(entry.word);
+    if (const QString problem = pinyinProblem(entry.pinyin); !problem.isEmpty())
+        return problem;
+    if (syllableUnits(entry.word, entry.pinyin).isEmpty())
+        return QStringLiteral("\"%1\" does not give one syllable to each character of %2 (an erhua syllable covers its 儿)")
+            .arg(entry.pinyin, entry.word);
+    for (const QString& part : entry.partsOfSpeech)
+        if (!PartsOfSpeech.contains(part) || entry.partsOfSpeech.count(part) > 1)
+            return QStringLiteral("\"%1\" is not a list of parts of speech from %2 joined by 、")
+                .arg(entry.partsOfSpeech.join(u'、'), PartsOfSpeech.join(u' '));
+    if (std::any_of(entry.english.begin(), entry.english.end(), [](QChar c) { return isHan(c) || !c.isPrint(); }))
+        return QStringLiteral("the English \"%1\" holds Chinese characters or control characters").arg(entry.english);
+    return {};
+}
+
+// The count the first line of a level file states ("… 150 words …").
+qsizetype statedCount(const QString& line, const QString& path)
+{
+    static const QRegularExpression count(QStringLiteral(R"(^#.*?\b(\d+) words\b)"));
+    const QRegularExpressionMatch match = count.match(line);
+    if (!match.hasMatch())
+        throw AppError(QStringLiteral("%1 line 1: the first line must say how many words the file holds (\"# … 150 words\")")
+                           .arg(path));
+    return match.captured(1).toLongLong();
+}
+
+HskSourceLevel readLevel(const QString& path)
+{
+    const QStringList lines = LoadLineList(path);
+    HskSourceLevel level{path, statedCount(lines.value(0), path), {}};
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (!lines[i].startsWith(u'#') && !lines[i].trimmed().isEmpty())
+            level.words.append(parseHskLine(lines[i], QStringLiteral("%1 line %2").arg(path).arg(i + 1)));
+    return level;
+}
+
+// Why the pinyin of a word is right, if the references show it.
+enum class Confirmation { None, Dictionary, CharacterReadings };
+
+Confirmation confirmation(const HskEntry& entry, const HskReferences& references, QStringList& spoken)
+{
+    const QList<QStringList> readings = references.dictionary.value(entry.word);
+    for (const QStringList& numbered : readings)
+        if (const QString reading = spokenReading(entry.word, numbered); !reading.isEmpty() && !spoken.contains(reading))
+            spoken.append(reading);
+    if (!readings.isEmpty())
+        return spoken.contains(entry.pinyin) ? Confirmation::Dictionary : Confirmation::None;
+    const QList<std::pair<QString, QString>> units = syllableUnits(entry.word, entry.pinyin);
+    const bool read = std::all_of(units.begin(), units.end(), [&references](const auto& unit) {
+        const QString syllable = unit.first.size() == 2 ? unit.second.chopped(1) : unit.second;
+        return references.readings.value(unit.first[0]).contains(syllable);
+    });
+    return read ? Confirmation::CharacterReadings : Confirmation::None;
+}
+
+QString readingProblem(const HskSourceWord& word, const HskReferences& references)
+{
+    QStringList spoken;
+    const Confirmation confirmed = confirmation(word.entry, references, spoken);
+    if (confirmed == Confirmation::Dictionary && !word.note.isEmpty())
+        return QStringLiteral("the note is stale: \"%1\" is the dictionary's reading of %2").arg(word.entry.pinyin, word.entry.word);
+    if (confirmed != Confirmation::None || !word.note.isEmpty())
+        return {};
+    if (spoken.isEmpty())
+        return QStringLiteral("%1 is not in the dictionary and \"%2\" is not its characters' readings: correct it or say why in a note")
+            .arg(word.entry.word, word.entry.pinyin);
+    return QStringLiteral("\"%1\" is not the dictionary's reading of %2 (%3): correct it or say why in a note")
+        .arg(word.entry.pinyin, word.entry.word, spoken.join(QStringLiteral(", ")));
+}
+
+// The words of each file against its level's list: in the list's order,
+// none from another level, none missing unless a lower level holds it;
+// the last file may stop early, as the list is cut at its total there.
+QStringList levelProblems(const QList<HskSourceLevel>& levels, const QList<QStringList>& lists)
+{
+    QStringList problems;
+    QSet<QString> lower;
+    for (qsizetype k = 0; k < levels.size(); ++k) {
+        const HskSourceLevel& level = levels[k];
+        const QStringList list = lists.value(k);
+        QSet<QString> held;
+        qsizetype reached = -1;
+        for (const HskSourceWord& word : level.words) {
+            const QString& w = word.entry.word;
+            const qsizetype at = list.indexOf(w, reached + 1);
+            if (held.contains(w))
+                problems.append(QStringLiteral("%1: %2 is listed twice").arg(word.where, w));
+            else if (!list.contains(w)) {
+                const auto other = std::find_if(lists.begin(), lists.end(), [&w](const QStringList& l) { return l.contains(w); });
+                problems.append(other == lists.end()
+                                    ? QStringLiteral("%1: %2 is in none of the HSK lists").arg(word.where, w)
+                                    : QStringLiteral("%1: %2 is a level %3 word, not level %4")
+                                          .arg(word.where, w)
+                                          .arg(other - lists.begin() + 1)
+                                          .arg(k + 1));
+            } else if (at < 0)
+                problems.append(QStringLiteral("%1: %2 is out of the list's order").arg(word.where, w));
+            else
+                reached = at;
+            held.insert(w);
+        }
+        const qsizetype end = k + 1 == levels.size() ? reached + 1 : list.size();
+        for (const QString& w : list.mid(0, end))
+            if (!held.contains(w) && !lower.contains(w))
+                problems.append(QStringLiteral("%1: the level %2 word %3 is missing").arg(level.path).arg(k + 1).arg(w));
+        lower.unite(held);
+    }
+    return problems;
+}
+
+} // namespace
+
+HskSourceWord parseHskLine(const QString& line, const QString& where)
+{
+    QStringList fields = line.split(u'|');
+    for (QString& field : fields)
+        field = field.trimmed();
+    QString problem = fieldsProblem(fields);
+    HskSourceWord word;
+    if (problem.isEmpty()) {
+        word.entry = {fields[0], fields[2].split(u'、'), fields[1], fields[3]};
+        word.where = where;
+        if (fields.size() == 5) {
+            word.note = fields[4].mid(NotePrefix.size()).trimmed();
+            if (!fields[4].startsWith(NotePrefix) || word.note.isEmpty())
+                problem = QStringLiteral("the fifth field must be \"note:\" and why the pinyin is so");
+        }
+    }
+    if (problem.isEmpty())
+        problem = entryProblem(word.entry);
+    if (!problem.isEmpty())
+        throw AppError(QStringLiteral("%1: %2").arg(where, problem));
+    return word;
+}
+
+QList<HskSourceLevel> readHskSource(const QString& folder)
+{
+    QList<HskSourceLevel> levels;
+    for (int n = 1;; ++n) {
+        const QString path = QStringLiteral("%1/hsk%2.txt").arg(folder).arg(n);
+        if (!QFileInfo::exists(path))
+            break;
+        levels.append(readLevel(path));
+    }
+    if (levels.isEmpty())
+        throw AppError(QStringLiteral("No HSK word list in \"%1\": hsk1.txt is missing.").arg(folder));
+    return levels;
+}
+
+QList<HskEntry> hskEntries(const QList<HskSourceLevel>& levels)
+{
+    QList<HskEntry> entries;
+    for (const HskSourceLevel& level : levels)
+        for (const HskSourceWord& word : level.words)
+            entries.append(word.entry);
+    return entries;
+}
+
+QStringList hskSourceProblems(const QList<HskSourceLevel>& levels, const HskReferences& references)
+{
+    QStringList problems;
+    for (const HskSourceLevel& level : levels) {
+        if (level.words.size() != level.statedCount)
+            problems.append(QStringLiteral("%1 holds %2 words, not the %3 its first line says")
+                                .arg(level.path)
+                                .arg(level.words.size())
+                                .arg(level.statedCount));
+        for (const HskSourceWord& word : level.words)
+            if (const QString problem = readingProblem(word, references); !problem.isEmpty())
+                problems.append(QStringLiteral("%1: %2").arg(word.where, problem));
+    }
+    if (levels.size() > references.levels.size())
+        problems.append(QStringLiteral("%1: the HSK lists have only %2 levels").arg(levels.last().path).arg(references.levels.size()));
+    return problems + levelProblems(levels, references.levels);
+}
+
+bool hskSyllableRecorded(const QString& syllable)
+{
+    const std::optional<QString> stem = NumberedSyllable(isErhua(syllable) ? syllable.chopped(1) : syllable);
+    return stem && recordedStems().contains(*stem);
+}
