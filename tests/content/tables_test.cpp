@@ -51,7 +51,7 @@ TEST(TablesBuild, TinyBuildPassesItsOwnValidation)
     tablesStage().validate(tables.context(), validation);
     EXPECT_TRUE(validation.failures.isEmpty()) << validation.failures.join(u'\n').toStdString();
     EXPECT_TRUE(validation.counts.contains(QStringLiteral("common characters: 9"))) << validation.counts.join(u',').toStdString();
-    EXPECT_TRUE(validation.counts.contains(QStringLiteral("HSK words: 9"))) << validation.counts.join(u',').toStdString();
+    EXPECT_TRUE(validation.counts.contains(QStringLiteral("HSK words: 10"))) << validation.counts.join(u',').toStdString();
 }
 
 TEST(TablesBuild, KnownRecordsHaveTheirExactText)
@@ -144,7 +144,7 @@ TEST(TablesBuild, EveryCharacterFindsItsOwnRecordFirst)
                                               QStringLiteral(" v. ")}));
     EXPECT_EQ(hskLookup(hsk, 7), QStringList({QStringLiteral("7"), QStringLiteral("绿色"), QStringLiteral("形、名 "),
                                               QStringLiteral("lǜ sè"), QStringLiteral("green"), QStringLiteral(" adj. 、n. ")}));
-    for (int n = 1; n <= 9; ++n) {
+    for (int n = 1; n <= 10; ++n) {
         const QStringList fields = hskLookup(hsk, n);
         ASSERT_EQ(fields.size(), 6) << n;
         EXPECT_EQ(fields[0], QString::number(n));

@@ -511,8 +511,16 @@ HskReferences readHskReferences(const QString& folder)
     for (const auto& [c, value] : unihan[QStringLiteral("kTGHZ2013")].asKeyValueRange())
         for (const QString& token : value.split(u' ', Qt::SkipEmptyParts))
             references.readings[c].append(token.section(u':', 1));
-    for (const DictionaryEntry& entry : readDictionary(readSource(folder, paths.dictionary)))
-        references.dictionary[entry.simplified].append(entry.syllables);
+    // "also pr. [zhi1 dao5]" is a reading of the word as good as its own;
+    // a "Taiwan pr." is not.
+    static const QRegularExpression alsoPronounced(QStringLiteral(R"(\balso pr\. \[([^\]]+)\])"));
+    for (const DictionaryEntry& entry : readDictionary(readSource(folder, paths.dictionary))) {
+        QList<QStringList>& readings = references.dictionary[entry.simplified];
+        readings.append(entry.syllables);
+        for (const QString& sense : entry.senses)
+            if (const QRegularExpressionMatch m = alsoPronounced.match(sense); m.hasMatch())
+                readings.append(m.captured(1).split(u' ', Qt::SkipEmptyParts));
+    }
     references.levels = readHskLevels(readSource(folder, paths.hskLevels));
     return references;
 }
