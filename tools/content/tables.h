@@ -3,8 +3,9 @@
 // The character and word tables of the character pages and the HSK page:
 // data/xxnr/3500.txt, data/py/dzjm.txt, data/py/hzjm.txt, data/py/ws.txt,
 // data/py/py.txt and data/hsk/cs.txt, made from Unihan, a character
-// decomposition list, CC-CEDICT, a word frequency list and the authored
-// HSK word list (hsk_source.h), which is checked against the HSK levels.
+// decomposition list, CC-CEDICT and a word frequency list; the HSK table
+// from the authored word list (hsk_source.h), checked against CC-CEDICT,
+// Unihan and the HSK levels.
 //
 // Every source is read from the sources folder under a fixed relative path
 // (see tableSourcePaths), so a folder of tiny fixtures in the same layout
