@@ -159,38 +159,45 @@ HskSourceLevel readLevel(const QString& path)
     return level;
 }
 
-// Why the pinyin of a word is right, if the references show it.
-enum class Confirmation { None, Dictionary, CharacterReadings };
-
-Confirmation confirmation(const HskEntry& entry, const HskReferences& references, QStringList& spoken)
+// The dictionary's readings of a word as the list would write them, each
+// once.
+QStringList spokenReadings(const QString& word, const HskReferences& references)
 {
-    const QList<QStringList> readings = references.dictionary.value(entry.word);
-    for (const QStringList& numbered : readings)
-        if (const QString reading = spokenReading(entry.word, numbered); !reading.isEmpty() && !spoken.contains(reading))
+    QStringList spoken;
+    for (const QStringList& numbered : references.dictionary.value(word))
+        if (const QString reading = spokenReading(word, numbered); !reading.isEmpty() && !spoken.contains(reading))
             spoken.append(reading);
-    if (!readings.isEmpty())
-        return spoken.contains(entry.pinyin) ? Confirmation::Dictionary : Confirmation::None;
+    return spoken;
+}
+
+// Whether each syllable is a reading of its character (an erhua syllable
+// without its r).
+bool readsItsCharacters(const HskEntry& entry, const HskReferences& references)
+{
     const QList<std::pair<QString, QString>> units = syllableUnits(entry.word, entry.pinyin);
-    const bool read = std::all_of(units.begin(), units.end(), [&references](const auto& unit) {
+    return std::all_of(units.begin(), units.end(), [&references](const auto& unit) {
         const QString syllable = unit.first.size() == 2 ? unit.second.chopped(1) : unit.second;
         return references.readings.value(unit.first[0]).contains(syllable);
     });
-    return read ? Confirmation::CharacterReadings : Confirmation::None;
 }
 
 QString readingProblem(const HskSourceWord& word, const HskReferences& references)
 {
-    QStringList spoken;
-    const Confirmation confirmed = confirmation(word.entry, references, spoken);
-    if (confirmed == Confirmation::Dictionary && !word.note.isEmpty())
-        return QStringLiteral("the note is stale: \"%1\" is the dictionary's reading of %2").arg(word.entry.pinyin, word.entry.word);
-    if (confirmed != Confirmation::None || !word.note.isEmpty())
+    const HskEntry& entry = word.entry;
+    const QStringList spoken = spokenReadings(entry.word, references);
+    const bool inDictionary = !spoken.isEmpty();
+    if (inDictionary && spoken.contains(entry.pinyin))
+        return word.note.isEmpty()
+            ? QString()
+            : QStringLiteral("the note is stale: \"%1\" is the dictionary's reading of %2").arg(entry.pinyin, entry.word);
+    // A word the dictionary lacks may still say so in a note.
+    if (!word.note.isEmpty() || (!inDictionary && readsItsCharacters(entry, references)))
         return {};
-    if (spoken.isEmpty())
+    if (!inDictionary)
         return QStringLiteral("%1 is not in the dictionary and \"%2\" is not its characters' readings: correct it or say why in a note")
-            .arg(word.entry.word, word.entry.pinyin);
+            .arg(entry.word, entry.pinyin);
     return QStringLiteral("\"%1\" is not the dictionary's reading of %2 (%3): correct it or say why in a note")
-        .arg(word.entry.pinyin, word.entry.word, spoken.join(QStringLiteral(", ")));
+        .arg(entry.pinyin, entry.word, spoken.join(QStringLiteral(", ")));
 }
 
 // The words of each file against its level's list: in the list's order,
