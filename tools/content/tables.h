@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -60,8 +61,14 @@ struct TableData {
 
 // Reads every source under `folder`. `commonCount` and `hskCount` are the
 // sizes wanted; a tiny source set may give fewer, which `exact` turns into
-// an error.
-TableData readTableSources(const QString& folder, qsizetype commonCount, qsizetype hskCount, bool exact);
+// an error. `chosenReadings` are reviewed main readings that override the
+// usage sources.
+TableData readTableSources(const QString& folder, qsizetype commonCount, qsizetype hskCount, bool exact,
+                           const QHash<QChar, QString>& chosenReadings = {});
+
+// Every word of the dictionary under `folder` with its readings, each a
+// list of tone-marked syllables ("银行" → [yín háng], [yín xíng]).
+QHash<QString, QList<QStringList>> dictionaryReadings(const QString& folder);
 
 // The six table files, by relative output path.
 QMap<QString, QByteArray> tableFiles(const TableData& data);
