@@ -406,6 +406,13 @@ TEST(ReadingChecks, CourseWordsAgreeWithTheMainReading)
             EXPECT_TRUE(failures[0].startsWith(c.failure)) << failures[0].toStdString();
         }
     }
+
+    // With tiny sources, a word the dictionary lacks is not judged; one it
+    // holds still is.
+    ReadingReference tiny = reference;
+    tiny.dictionaryIsComplete = false;
+    EXPECT_TRUE(readingDisagreements({{QStringLiteral("佛像"), QStringLiteral("fú xiàng"), QStringLiteral("f:1")}}, tiny).isEmpty());
+    EXPECT_EQ(readingDisagreements({{QStringLiteral("佛教"), QStringLiteral("fú jiào"), QStringLiteral("f:1")}}, tiny).size(), 1);
 }
 
 TEST(ReadingChecks, CourseFilesGiveTheirWordsAndLines)

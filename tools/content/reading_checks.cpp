@@ -52,7 +52,8 @@ QString syllableProblem(const WrittenWord& written, qsizetype index, const QStri
     const QStringList readings = reference.readings(c);
     const bool standard = std::any_of(readings.begin(), readings.end(),
                                       [&](const QString& r) { return r == syllable || withoutTone(r) == syllable; });
-    if (standard && dictionaryConfirms(reference, written.word, index, syllable))
+    const bool unjudged = !reference.dictionaryIsComplete && !reference.dictionary.contains(written.word);
+    if (standard && (unjudged || dictionaryConfirms(reference, written.word, index, syllable)))
         return {};
     return QStringLiteral("%1: %2 in %3 [%4] reads %5, the table's main reading is %6%7")
         .arg(written.where, QString(c), written.word, written.pinyin, syllable, main,

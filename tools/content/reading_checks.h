@@ -70,6 +70,9 @@ struct ReadingReference {
     std::function<QString(QChar)> mainReading;        // empty for a character the tables lack
     std::function<QStringList(QChar)> readings;       // its standard readings
     QHash<QString, QList<QStringList>> dictionary;    // word → its readings, tone-marked syllables
+    // A tiny dictionary lacks most of the course's words: a polyphone in a
+    // word it does not hold is then left unjudged rather than failed.
+    bool dictionaryIsComplete = true;
 };
 
 // One failure per word whose pinyin reads a character otherwise than the

@@ -95,6 +95,7 @@ void validateReadings(const BuildContext& context, Validation& validation, const
         [&pinyin](QChar c) { return pinyinLookup(pinyin, c); },
         [&readings](QChar c) { return readingsLookup(readings, c).split(QStringLiteral(", "), Qt::SkipEmptyParts); },
         dictionaryReadings(context.options().sourcesFolder),
+        !context.tiny(),
     };
     const QList<WrittenWord> words = courseWords(context);
     validation.failures += readingDisagreements(words, reference);
