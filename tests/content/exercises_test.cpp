@@ -117,12 +117,13 @@ TEST(ExercisesBuild, PolyphonicLinesShowEveryReadingWithItsWords)
     ASSERT_EQ(lines.size(), 38);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2(ā)阿姨[ā yí]"))) << lines[0].toStdString();
 
-    // 的, line 27: three readings, the last one's words shown too.
+    // 的, line 27: four readings, the last one's words shown too.
     const QList<Reading> de = readingsOf(lines[27]);
-    ASSERT_EQ(de.size(), 3);
+    ASSERT_EQ(de.size(), 4);
     EXPECT_EQ(de[0].pinyin, QStringLiteral("de"));
     EXPECT_EQ(de[1].pinyin, QStringLiteral("dí"));
     EXPECT_EQ(de[2].pinyin, QStringLiteral("dì"));
+    EXPECT_EQ(de[3].words.value(0), QStringLiteral("的士"));
     EXPECT_EQ(de[1].words.value(0), QStringLiteral("的确"));
     EXPECT_EQ(de[1].wordPinyins.value(0), QStringLiteral("dí què"));
     EXPECT_EQ(de[2].words.value(0), QStringLiteral("目的"));

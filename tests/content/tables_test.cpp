@@ -1,3 +1,5 @@
+#include "character_readings.h"
+#include "reading_checks.h"
 #include "stages.h"
 #include "tables.h"
 
@@ -7,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 namespace {
 
 const QString FixtureSources = QStringLiteral(TONAVO_FIXTURES_DIR "/content");
+const QString FixtureCourse = FixtureSources + QStringLiteral("/course");
 
 const QStringList TableFiles = {
     QStringLiteral("data/xxnr/3500.txt"), QStringLiteral("data/py/dzjm.txt"), QStringLiteral("data/py/hzjm.txt"),
@@ -25,7 +29,10 @@ const QStringList TableFiles = {
 // A tiny build of the tables stage into its own folder.
 class TinyTables {
 public:
-    TinyTables() : context_({folder_.path(), QString(), FixtureSources, true}) { tablesStage().build(context_); }
+    explicit TinyTables(const QString& course = FixtureCourse) : context_({folder_.path(), course, FixtureSources, true})
+    {
+        tablesStage().build(context_);
+    }
 
     const BuildContext& context() const { return context_; }
     QString text(const QString& path) const
@@ -52,6 +59,32 @@ TEST(TablesBuild, TinyBuildPassesItsOwnValidation)
     EXPECT_TRUE(validation.failures.isEmpty()) << validation.failures.join(u'\n').toStdString();
     EXPECT_TRUE(validation.counts.contains(QStringLiteral("common characters: 9"))) << validation.counts.join(u',').toStdString();
     EXPECT_TRUE(validation.counts.contains(QStringLiteral("HSK words: 10"))) << validation.counts.join(u',').toStdString();
+    // Eight of nine agree with the second opinion; 了 is a listed exception.
+    EXPECT_TRUE(validation.counts.contains(QStringLiteral("main readings agreeing with pinyin-pro: 8")))
+        << validation.counts.join(u',').toStdString();
+}
+
+// A course whose card file writes 国 with a tone the tables do not give it,
+// in a word the dictionary does not read so: one failure, at its line.
+TEST(TablesBuild, CourseWordAgainstTheMainReadingFailsAtItsLine)
+{
+    QTemporaryDir course;
+    for (const QString& file : {QStringLiteral("characters/main_readings.txt"), QStringLiteral("characters/reading_exceptions.txt"),
+                                QStringLiteral("exercise/dyz/dyz.txt"), QStringLiteral("picture/colours.txt")}) {
+        ASSERT_TRUE(QDir(course.path()).mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(QFile::copy(FixtureCourse + u'/' + file, course.filePath(file)));
+    }
+    QFile cards(course.filePath(QStringLiteral("picture/colours.txt")));
+    ASSERT_TRUE(cards.open(QIODevice::Append));
+    cards.write("国家,Country,guǒ jiā,🏳\n");
+    cards.close();
+
+    const TinyTables tables(course.path());
+    Validation validation;
+    tablesStage().validate(tables.context(), validation);
+    ASSERT_EQ(validation.failures.size(), 1) << validation.failures.join(u'\n').toStdString();
+    EXPECT_TRUE(validation.failures[0].startsWith(QStringLiteral("course/picture/colours.txt:3: 国 in 国家")))
+        << validation.failures[0].toStdString();
 }
 
 TEST(TablesBuild, KnownRecordsHaveTheirExactText)
@@ -223,6 +256,191 @@ TEST(TablesPieces, MeaningsAreShortPlainEnglish)
         EXPECT_EQ(shown, meaning) << definition.toStdString();
         EXPECT_FALSE(shown.contains(u'[')); // the notes record ends the meaning at the first "["
     }
+}
+
+// The main reading: a standard reading whenever the standard lists the
+// character, ranked by use, each witness kept from its own failings.
+TEST(CharacterReadings, MainReadingIsTheMostUsedStandardOne)
+{
+    WordReadings words;
+    const auto word = [&words](const char16_t* text, const char* syllables, qint64 frequency) {
+        words.addEntry(QString::fromUtf16(text), QString::fromLatin1(syllables).split(u' '), {QStringLiteral("sense")}, frequency);
+    };
+    word(u"佛教", "fo2 jiao4", 500);    word(u"佛像", "fo2 xiang4", 300);  word(u"仿佛", "fang3 fu2", 90000);
+    word(u"相似", "xiang1 si4", 800);   word(u"类似", "lei4 si4", 900);    word(u"似的", "shi4 de5", 9000);
+    word(u"还是", "hai2 shi4", 9000);   word(u"还有", "hai2 you3", 8000);  word(u"归还", "gui1 huan2", 50);
+    word(u"还原", "huan2 yuan2", 50);   word(u"还债", "huan2 zhai4", 20);
+    word(u"漂亮", "piao4 liang5", 9000); word(u"漂流", "piao1 liu2", 90); word(u"漂浮", "piao1 fu2", 80);
+    word(u"萝卜", "luo2 bo5", 9000);    word(u"胡萝卜", "hu2 luo2 bo5", 900); word(u"占卜", "zhan1 bu3", 40);
+    word(u"酒吧", "jiu3 ba1", 900);     word(u"土地", "tu3 di4", 900);     word(u"罢工", "ba4 gong1", 90);
+    words.addEntry(QStringLiteral("卜"), {QStringLiteral("bo5")}, {QStringLiteral("see 萝卜")}, 0);
+    words.addEntry(QStringLiteral("吧"), {QStringLiteral("ba5")}, {QStringLiteral("modal particle")}, 0);
+    words.addEntry(QStringLiteral("罢"), {QStringLiteral("ba5")}, {QStringLiteral("final particle, same as")}, 0);
+    words.addEntry(QStringLiteral("地"), {QStringLiteral("de5")}, {QStringLiteral("-ly; structural particle")}, 0);
+
+    struct Case {
+        QChar character;
+        UnihanReadings unihan;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        // The standard overrules kMandarin and kHanyuPinlu's old reading.
+        {u'绩', {QStringLiteral("159.090:jì"), QStringLiteral("jī"), QStringLiteral("jī(132)")}, {QStringLiteral("jì")}},
+        // A lone count (fú, from 仿佛) does not rank; the words do.
+        {u'佛', {QStringLiteral("099.010:fó 100.060:fú"), QStringLiteral("fú"), QStringLiteral("fú(252)")},
+         {QStringLiteral("fó"), QStringLiteral("fú")}},
+        // Close counts do not rank either.
+        {u'似', {QStringLiteral("336.140:shì 347.040:sì"), QStringLiteral("shì"), QStringLiteral("shì(599) sì(401)")},
+         {QStringLiteral("sì"), QStringLiteral("shì")}},
+        // A clear lead does, though the other reading is in more words.
+        {u'还', {QStringLiteral("144.060:huán 128.090:hái"), QStringLiteral("hái"), QStringLiteral("hái(5894) huán(103)")},
+         {QStringLiteral("hái"), QStringLiteral("huán")}},
+        // … unless the leader is one word's reading.
+        {u'漂', {QStringLiteral("287.010:piāo 287.050:piào"), QStringLiteral("piào"), QStringLiteral("piào(68) piāo(17)")},
+         {QStringLiteral("piāo"), QStringLiteral("piào")}},
+        // A neutral tone in words comes after the toned reading …
+        {u'卜', {QStringLiteral("028.080:bo 028.130:bǔ"), QStringLiteral("bo bǔ"), QStringLiteral("bo(25)")},
+         {QStringLiteral("bǔ"), QStringLiteral("bo")}},
+        // … but a particle the character is alone leads where it is counted most …
+        {u'吧', {QStringLiteral("003.010:bā 004.020:ba"), QStringLiteral("ba"), QStringLiteral("ba(2073)")},
+         {QStringLiteral("ba"), QStringLiteral("bā")}},
+        // … and not where the dictionary calls it another character's …
+        {u'罢', {QStringLiteral("005.010:bà 005.020:ba"), QStringLiteral("bà"), QStringLiteral("ba(2073) bà(148)")},
+         {QStringLiteral("bà"), QStringLiteral("ba")}},
+        // … nor where the toned reading is counted nearly as often.
+        {u'地', {QStringLiteral("069.070:de 072.060:dì"), QStringLiteral("de dì"), QStringLiteral("de(7394) dì(4976)")},
+         {QStringLiteral("dì"), QStringLiteral("de")}},
+        // Without the standard, kMandarin in its own order.
+        {u'谁', {QString(), QStringLiteral("shéi shuí"), QStringLiteral("shuí(1065)")},
+         {QStringLiteral("shéi"), QStringLiteral("shuí")}},
+        // Readings without a recording are left out.
+        {u'呣', {QStringLiteral("240.020:ḿ 240.030:m̀"), QStringLiteral("ḿ"), QString()}, {}},
+    };
+    const auto recorded = [](const QString& reading) { return recordedStems().contains(NumberedSyllable(reading).value_or(QString())); };
+    for (const Case& c : cases)
+        EXPECT_EQ(orderedReadings(c.character, c.unihan, words, recorded), c.expected) << QString(c.character).toStdString();
+
+    // A reviewed choice overrides the ranking, but only with a standard reading.
+    const UnihanReadings o{QStringLiteral("100.010:é 100.020:ó 100.030:ò"), QStringLiteral("ó"), QStringLiteral("ó(98) ò(98) é(63)")};
+    EXPECT_EQ(orderedReadings(u'哦', o, words, recorded, QStringLiteral("ò")),
+              QStringList({QStringLiteral("ò"), QStringLiteral("é"), QStringLiteral("ó")}));
+    EXPECT_THROW(orderedReadings(u'哦', o, words, recorded, QStringLiteral("ō")), AppError);
+}
+
+TEST(ReadingChecks, MainReadingsAgainstTheSecondOpinion)
+{
+    const QHash<QChar, ReadingOpinion> opinions = parseOpinions(QStringLiteral("一\tyī\tyī\n了\tliǎo\tle liǎo\n似\tsì\tsì shì\n"));
+    const QList<ReadingException> exceptions = parseReadingExceptions(
+        QStringLiteral("# reviewed\n\n了 le liǎo the particle is the commonest use\n中 zhōng zhòng no longer differs\n"),
+        QStringLiteral("list.txt"));
+    ASSERT_EQ(exceptions.size(), 2);
+    EXPECT_EQ(exceptions[0].reason, QStringLiteral("the particle is the commonest use"));
+
+    // 一 agrees, 了 is explained, 似 is not; 中 is not checked here, so its
+    // line is left alone.
+    const QList<std::pair<QChar, QString>> ours = {
+        {u'一', QStringLiteral("yī")}, {u'了', QStringLiteral("le")}, {u'似', QStringLiteral("shì")}};
+    const QStringList failures = compareWithOpinions(ours, opinions, exceptions, QStringLiteral("list.txt"));
+    ASSERT_EQ(failures.size(), 1) << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(failures[0].startsWith(QStringLiteral("似: main reading shì, pinyin-pro reads sì")));
+
+    // An exception that no longer describes the disagreement fails at its line.
+    const QStringList stale = compareWithOpinions({{u'了', QStringLiteral("liǎo")}}, opinions, exceptions, QStringLiteral("list.txt"));
+    ASSERT_EQ(stale.size(), 1);
+    EXPECT_TRUE(stale[0].startsWith(QStringLiteral("list.txt:3: 了"))) << stale[0].toStdString();
+}
+
+TEST(ReadingChecks, MalformedListsAndOutputAreErrorsNamingTheLine)
+{
+    for (const QString& text : {QStringLiteral("了 le liǎo\n"), QStringLiteral("了了 le liǎo why\n")}) {
+        try {
+            parseReadingExceptions(QStringLiteral("# head\n") + text, QStringLiteral("list.txt"));
+            FAIL() << text.toStdString();
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("list.txt:2:"))) << error.message().toStdString();
+        }
+    }
+    EXPECT_THROW(chosenReadings(QStringLiteral("哦 ò\n"), QStringLiteral("main.txt")), AppError);
+    EXPECT_THROW(parseOpinions(QStringLiteral("一 yī\n")), AppError);
+    EXPECT_THROW(parseOpinions(QStringLiteral("一\t\tyī\n")), AppError);
+}
+
+// One reading per character across the course: the main reading, its
+// neutral form in a word, the tone changes of 一 and 不, or another standard
+// reading the word's own dictionary entry confirms.
+TEST(ReadingChecks, CourseWordsAgreeWithTheMainReading)
+{
+    const QHash<QChar, QStringList> table = {
+        {u'佛', {QStringLiteral("fó"), QStringLiteral("fú")}}, {u'仿', {QStringLiteral("fǎng")}},
+        {u'教', {QStringLiteral("jiào"), QStringLiteral("jiāo")}}, {u'一', {QStringLiteral("yī")}},
+        {u'不', {QStringLiteral("bù")}}, {u'个', {QStringLiteral("gè")}}, {u'哪', {QStringLiteral("nǎ")}},
+        {u'儿', {QStringLiteral("ér")}}, {u'东', {QStringLiteral("dōng")}}, {u'西', {QStringLiteral("xī")}},
+    };
+    const ReadingReference reference{
+        [&table](QChar c) { return table.value(c).value(0); },
+        [&table](QChar c) { return table.value(c); },
+        {{QStringLiteral("仿佛"), {{QStringLiteral("fǎng"), QStringLiteral("fú")}}},
+         {QStringLiteral("佛教"), {{QStringLiteral("fó"), QStringLiteral("jiào")}}}},
+    };
+    struct Case {
+        QString word, pinyin;
+        QString failure; // the start of the failure's text, or empty
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("佛教"), QStringLiteral("fó jiào"), {}},
+        {QStringLiteral("仿佛"), QStringLiteral("fǎng fú"), {}},
+        {QStringLiteral("东西"), QStringLiteral("dōng xi"), {}},
+        {QStringLiteral("一个"), QStringLiteral("yí gè"), {}},
+        {QStringLiteral("不教"), QStringLiteral("bú jiào"), {}},
+        {QStringLiteral("哪儿"), QStringLiteral("nǎr"), {}},
+        {QStringLiteral("佛教"), QStringLiteral("fú jiào"), QStringLiteral("f:1: 佛 in 佛教 [fú jiào] reads fú, the table's main reading is fó, and the dictionary")},
+        {QStringLiteral("佛教"), QStringLiteral("fū jiào"), QStringLiteral("f:1: 佛 in 佛教 [fū jiào] reads fū, the table's main reading is fó, and fū is not one of its standard")},
+        {QStringLiteral("东西"), QStringLiteral("dōng xǐ"), QStringLiteral("f:1: 西 in 东西 [dōng xǐ] reads xǐ")},
+        {QStringLiteral("佛教"), QStringLiteral("fójiào"), QStringLiteral("f:1: 佛教 [fójiào] has 2 characters but 1 syllables")},
+    };
+    for (const Case& c : cases) {
+        const QStringList failures = readingDisagreements({{c.word, c.pinyin, QStringLiteral("f:1")}}, reference);
+        SCOPED_TRACE((c.word + u' ' + c.pinyin).toStdString());
+        if (c.failure.isEmpty()) {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(failures.size(), 1) << failures.join(u'\n').toStdString();
+            EXPECT_TRUE(failures[0].startsWith(c.failure)) << failures[0].toStdString();
+        }
+    }
+
+    // With tiny sources, a word the dictionary lacks is not judged; one it
+    // holds still is.
+    ReadingReference tiny = reference;
+    tiny.dictionaryIsComplete = false;
+    EXPECT_TRUE(readingDisagreements({{QStringLiteral("佛像"), QStringLiteral("fú xiàng"), QStringLiteral("f:1")}}, tiny).isEmpty());
+    EXPECT_EQ(readingDisagreements({{QStringLiteral("佛教"), QStringLiteral("fú jiào"), QStringLiteral("f:1")}}, tiny).size(), 1);
+
+    // A reviewed note stands in for the dictionary, but only for a standard
+    // reading.
+    EXPECT_TRUE(readingDisagreements({{QStringLiteral("佛像"), QStringLiteral("fú xiàng"), QStringLiteral("f:1"), true}}, reference).isEmpty());
+    EXPECT_EQ(readingDisagreements({{QStringLiteral("佛像"), QStringLiteral("fū xiàng"), QStringLiteral("f:1"), true}}, reference).size(), 1);
+}
+
+TEST(ReadingChecks, CourseFilesGiveTheirWordsAndLines)
+{
+    const QList<WrittenWord> notes = noteWords(QStringLiteral("|f\r\n\r\n说明\r\n[方法fāng_fǎ,仿佛fǎng_fú]\r\n"), QStringLiteral("n"));
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_EQ(notes[1].word, QStringLiteral("仿佛"));
+    EXPECT_EQ(notes[1].pinyin, QStringLiteral("fǎng fú"));
+    EXPECT_EQ(notes[1].where, QStringLiteral("n:4"));
+
+    const QList<WrittenWord> cards = cardWords(QStringLiteral("猫,Cat,māo,🐱\n胡萝卜,Carrot,hú luó bo,🥕\n"), QStringLiteral("c"));
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(cards[1].pinyin, QStringLiteral("hú luó bo"));
+    EXPECT_EQ(cards[1].where, QStringLiteral("c:2"));
+
+    const QList<WrittenWord> polyphones =
+        polyphoneWords(QStringLiteral("2(ā)阿姨[ā yí](ē)阿胶[ē jiāo]阿谀[ē yú](\n2(bǔ)占卜[zhān bǔ](bo)萝卜[luó bo](\n"), QStringLiteral("d"));
+    ASSERT_EQ(polyphones.size(), 5);
+    EXPECT_EQ(polyphones[2].word, QStringLiteral("阿谀"));
+    EXPECT_EQ(polyphones[4].pinyin, QStringLiteral("luó bo"));
+    EXPECT_EQ(polyphones[4].where, QStringLiteral("d:2"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tables.h"
 
+#include "character_readings.h"
 #include "content/text_readers.h"
 #include "pinyin/pinyin_tables.h"
 #include "pinyin/speak_pinyin.h"
@@ -388,14 +389,17 @@ const QSet<QString>& recordedStems()
     return stems;
 }
 
-TableData readTableSources(const QString& folder, qsizetype commonCount, bool exact)
+TableData readTableSources(const QString& folder, qsizetype commonCount, bool exact,
+                           const QHash<QChar, QString>& chosenReadings)
 {
     const TableSourcePaths paths;
     TableData data;
 
     QHash<QString, QHash<QChar, QString>> unihan;
     readUnihan(readSource(folder, paths.readings),
-               {QStringLiteral("kMandarin"), QStringLiteral("kTGHZ2013"), QStringLiteral("kDefinition")}, unihan);
+               {QStringLiteral("kMandarin"), QStringLiteral("kTGHZ2013"), QStringLiteral("kHanyuPinlu"),
+                QStringLiteral("kDefinition")},
+               unihan);
     readUnihan(readSource(folder, paths.radicalStrokes),
                {QStringLiteral("kRSUnicode"), QStringLiteral("kTotalStrokes")}, unihan);
     readUnihan(readSource(folder, paths.otherMappings), {QStringLiteral("kTGH")}, unihan);
@@ -430,8 +434,10 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, bool ex
     const QHash<QString, qint64> frequency = readFrequencies(readSource(folder, paths.wordFrequency));
     QHash<QString, QList<const DictionaryEntry*>> byWord;
     QHash<QChar, QStringList> twoCharacterWords;
+    WordReadings wordReadings;
     for (const DictionaryEntry& entry : dictionary) {
         byWord[entry.simplified].append(&entry);
+        wordReadings.addEntry(entry.simplified, entry.syllables, entry.senses, frequency.value(entry.simplified));
         const bool name = !entry.syllables.isEmpty() && entry.syllables.first().front().isUpper();
         if (entry.simplified.size() == 2 && isHanText(entry.simplified) && !name
             && entry.simplified[0] != entry.simplified[1] && std::any_of(entry.senses.begin(), entry.senses.end(), senseIsUsable))
@@ -444,29 +450,20 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, bool ex
     for (const auto& [number, c] : general) {
         CharacterEntry entry;
         entry.character = c;
-        const QString mandarin = unihan[QStringLiteral("kMandarin")].value(c);
-        QStringList candidates;
-        if (!mandarin.isEmpty())
-            candidates.append(mandarin.split(u' ', Qt::SkipEmptyParts));
-        for (const QString& token : unihan[QStringLiteral("kTGHZ2013")].value(c).split(u' ', Qt::SkipEmptyParts))
-            candidates.append(token.section(u':', 1).split(u',', Qt::SkipEmptyParts));
-        for (const QString& reading : std::as_const(candidates)) {
-            const std::optional<QString> stem = NumberedSyllable(reading);
-            if (!stem || !stems.contains(*stem))
-                continue;
-            if (!entry.readings.contains(reading))
-                entry.readings.append(reading);
-            if (entry.pinyin.isEmpty()) {
-                entry.pinyin = reading;
-                entry.stem = *stem;
-            }
-        }
-        if (entry.pinyin.isEmpty()) {
-            data.problems.append(QStringLiteral("%1: no reading with a recording (%2)").arg(c, candidates.join(u' ')));
+        const UnihanReadings sources{unihan[QStringLiteral("kTGHZ2013")].value(c), unihan[QStringLiteral("kMandarin")].value(c),
+                                     unihan[QStringLiteral("kHanyuPinlu")].value(c)};
+        entry.readings = orderedReadings(c, sources, wordReadings, [&stems](const QString& reading) {
+            return stems.contains(NumberedSyllable(reading).value_or(QString()));
+        }, chosenReadings.value(c));
+        if (entry.readings.isEmpty()) {
+            data.problems.append(QStringLiteral("%1: no reading with a recording (%2)")
+                                     .arg(c, sources.standard.isEmpty() ? sources.mandarin : sources.standard));
             continue;
         }
-        if (entry.pinyin != firstMarkedReading(mandarin))
-            data.problems.append(QStringLiteral("%1: reads %2 instead of %3").arg(c, entry.pinyin, mandarin));
+        entry.pinyin = entry.readings.first();
+        entry.stem = *NumberedSyllable(entry.pinyin);
+        if (entry.pinyin != firstMarkedReading(sources.mandarin))
+            data.problems.append(QStringLiteral("%1: reads %2 where kMandarin has %3").arg(c, entry.pinyin, sources.mandarin));
         const bool common = data.characters.size() < commonCount;
         if (common) {
             const QString rs = unihan[QStringLiteral("kRSUnicode")].value(c).section(u' ', 0, 0);
@@ -523,6 +520,18 @@ HskReferences readHskReferences(const QString& folder)
     }
     references.levels = readHskLevels(readSource(folder, paths.hskLevels));
     return references;
+}
+
+QHash<QString, QList<QStringList>> dictionaryReadings(const QString& folder)
+{
+    QHash<QString, QList<QStringList>> readings;
+    for (const DictionaryEntry& entry : readDictionary(readSource(folder, TableSourcePaths().dictionary))) {
+        QStringList syllables;
+        for (const QString& numbered : entry.syllables)
+            syllables.append(markedFromNumbered(numbered));
+        readings[entry.simplified].append(syllables);
+    }
+    return readings;
 }
 
 QByteArray tableBytes(const QString& text, bool scrambled)

@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -57,11 +58,18 @@ struct TableData {
 
 // Reads every source under `folder`. `commonCount` is the size wanted; a
 // tiny source set may give fewer, which `exact` turns into an error.
-TableData readTableSources(const QString& folder, qsizetype commonCount, bool exact);
+// `chosenReadings` are reviewed main readings that override the usage
+// sources.
+TableData readTableSources(const QString& folder, qsizetype commonCount, bool exact,
+                           const QHash<QChar, QString>& chosenReadings = {});
 
 // The dictionary, the characters' readings and the HSK levels under
 // `folder`, for checking the authored HSK list.
 HskReferences readHskReferences(const QString& folder);
+
+// Every word of the dictionary under `folder` with its readings, each a
+// list of tone-marked syllables ("银行" → [yín háng], [yín xíng]).
+QHash<QString, QList<QStringList>> dictionaryReadings(const QString& folder);
 
 // The six table files, by relative output path.
 QMap<QString, QByteArray> tableFiles(const TableData& data);

@@ -1,10 +1,16 @@
+#include "character_readings.h"
+#include "reading_checks.h"
 #include "stages.h"
 #include "tables.h"
 
 #include "content/text_readers.h"
 #include "pinyin/speak_pinyin.h"
+#include "platform/errors/app_error.h"
+#include "pronunciation/pronunciation_notes.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -25,11 +31,22 @@ QString hskFolder(const BuildContext& context)
     return QFileInfo::exists(tiny) ? tiny : context.options().courseFolder + QStringLiteral("/hsk");
 }
 
+QString readCourseText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileOpenError(path, file.errorString());
+    return decodeText(file.readAll());
+}
+
 void buildTables(BuildContext& context)
 {
     QElapsedTimer clock;
     clock.start();
-    TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, !context.tiny());
+    const QString chosenFile = QStringLiteral("characters/main_readings.txt");
+    const QHash<QChar, QString> chosen = chosenReadings(
+        readCourseText(context.options().courseFolder + u'/' + chosenFile), QStringLiteral("course/") + chosenFile);
+    TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, !context.tiny(), chosen);
     data.hsk = hskEntries(readHskSource(hskFolder(context)));
     const QMap<QString, QByteArray> files = tableFiles(data);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
@@ -73,6 +90,59 @@ void validateHsk(const BuildContext& context, const QString& table, Validation& 
     validation.count(QStringLiteral("HSK words"), entries.size());
 }
 
+// Every word the course writes with pinyin, outside the HSK list.
+QList<WrittenWord> courseWords(const BuildContext& context)
+{
+    const QString course = context.options().courseFolder;
+    QList<WrittenWord> words = noteWords(PronunciationNotes(), QStringLiteral("resources/text/pronunciation_notes.txt"));
+    const QDir cards(course + QStringLiteral("/picture"));
+    for (const QString& name : cards.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        if (name != QStringLiteral("card_list.txt"))
+            words += cardWords(readCourseText(cards.filePath(name)), QStringLiteral("course/picture/") + name);
+    const QString polyphones = QStringLiteral("exercise/dyz/dyz.txt");
+    words += polyphoneWords(readCourseText(course + u'/' + polyphones), QStringLiteral("course/") + polyphones);
+    return words;
+}
+
+// The main readings against pinyin-pro, and every word the course writes
+// with pinyin against the tables: one reading per character across the
+// course, the HSK list included.
+void validateReadings(const BuildContext& context, Validation& validation, const QString& common,
+                      const QString& readings, const QString& pinyin)
+{
+    QList<std::pair<QChar, QString>> mainReadings;
+    QString characters;
+    for (qsizetype k = 0; k < common.size() / 2; ++k) {
+        mainReadings.append({common[2 * k], pinyinLookup(pinyin, common[2 * k])});
+        characters += common[2 * k];
+    }
+    const QString exceptionsFile = QStringLiteral("characters/reading_exceptions.txt");
+    const QList<ReadingException> exceptions = parseReadingExceptions(
+        readCourseText(context.options().courseFolder + u'/' + exceptionsFile), QStringLiteral("course/") + exceptionsFile);
+    const QHash<QChar, ReadingOpinion> opinions = secondOpinion(context.options().sourcesFolder, characters);
+    validation.failures += compareWithOpinions(mainReadings, opinions, exceptions, QStringLiteral("course/") + exceptionsFile);
+    validation.count(QStringLiteral("main readings agreeing with pinyin-pro"),
+                     std::count_if(mainReadings.begin(), mainReadings.end(),
+                                   [&opinions](const auto& main) { return opinions.value(main.first).main == main.second; }));
+
+    const ReadingReference reference{
+        [&pinyin](QChar c) { return pinyinLookup(pinyin, c); },
+        [&readings](QChar c) { return readingsLookup(readings, c).split(QStringLiteral(", "), Qt::SkipEmptyParts); },
+        dictionaryReadings(context.options().sourcesFolder),
+        !context.tiny(),
+    };
+    const QList<WrittenWord> words = courseWords(context);
+    validation.failures += readingDisagreements(words, reference);
+    validation.count(QStringLiteral("course words checked against the main readings"), words.size());
+
+    QList<WrittenWord> hskList;
+    for (const HskSourceLevel& level : readHskSource(hskFolder(context)))
+        for (const HskSourceWord& word : level.words)
+            hskList.append({word.entry.word, word.entry.pinyin, word.where, !word.note.isEmpty()});
+    validation.failures += readingDisagreements(hskList, reference);
+    validation.count(QStringLiteral("HSK words checked against the main readings"), hskList.size());
+}
+
 void validateTables(const BuildContext& context, Validation& validation)
 {
     const QString common = LoadUnicodeText(context.outputPath(QStringLiteral("data/xxnr/3500.txt")));
@@ -104,6 +174,7 @@ void validateTables(const BuildContext& context, Validation& validation)
                              && pinyin.indexOf(c) == pinyin.indexOf(QString(u' ') + c) + 1,
                          where + QStringLiteral(": pinyin \"%1\" in py.txt does not match its stem").arg(marked));
     }
+    validateReadings(context, validation, common, readings, pinyin);
     validation.count(QStringLiteral("common characters"), characters);
     validation.count(QStringLiteral("characters with pinyin"), pinyin.count(QStringLiteral("\r\n")));
     validateHsk(context, hsk, validation);
