@@ -36,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const ReadingSourceError&) {
     }
     try {
+        for (const PoemCorrection& correction : parsePoemCorrections(bytes, name))
+            FUZZ_CHECK(correction.poem >= 1 && !correction.found.isEmpty() && !correction.reason.isEmpty());
+    } catch (const ReadingSourceError&) {
+    }
+    try {
         for (const ReadingRecord& poem : parsePoems(bytes, name))
             FUZZ_CHECK(wellFormed(poem) && poem.title.startsWith(u'('));
     } catch (const ReadingSourceError&) {

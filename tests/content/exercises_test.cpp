@@ -1,7 +1,9 @@
 #include "stages.h"
+#include "word_readings.h"
 
 #include "content/text_readers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -10,11 +12,15 @@
 namespace {
 
 const QString CourseFolder = QStringLiteral(TONAVO_LANGUAGE_DIR "/..");
+const QString TinySources = QStringLiteral(TONAVO_FIXTURES_DIR "/content");
 
 // A tiny build of the exercises stage into its own folder.
 class TinyExercises {
 public:
-    TinyExercises() : context_({folder_.path(), CourseFolder, QString(), true}) { exercisesStage().build(context_); }
+    explicit TinyExercises(const QString& sources = TinySources) : context_({folder_.path(), CourseFolder, sources, true})
+    {
+        exercisesStage().build(context_);
+    }
 
     BuildContext& context() { return context_; }
     QStringList lines(const QString& path) const { return LoadLineList(context_.outputPath(path)); }
@@ -73,7 +79,7 @@ TEST(ExercisesBuild, PairFilesReadAsTheFirstLinesOfThePage)
     ASSERT_GE(anAng.size(), 2);
     EXPECT_EQ(anAng[0], QStringLiteral("反问fǎn wèn"));
     EXPECT_EQ(anAng[1], QStringLiteral("访问fǎng wèn"));
-    EXPECT_EQ(exercises.lines(QStringLiteral("data/exercise/by/uan-uang.txt")).value(1), QStringLiteral("光明guāng míng"));
+    EXPECT_EQ(exercises.lines(QStringLiteral("data/exercise/by/uan-uang.txt")).value(1), QStringLiteral("激光jī guāng"));
 }
 
 // A polyphonic line taken apart the way the page does: the digit, then per
@@ -169,7 +175,15 @@ TEST(ExercisesBuild, ValidationCatchesAuthoringFaults)
         {"pinyin too long", QStringLiteral("an-an.txt"), 0, QStringLiteral("谈判zhuāng zhuāng zhuāng"),
          QStringLiteral("longer than 15")},
         {"a pair the wrong way round", QStringLiteral("an-ang.txt"), 0, QStringLiteral("访问fǎng wèn"),
-         QStringLiteral("no syllable with an")},
+         QStringLiteral("line 1: \"访问\" and \"访问\" do not differ")},
+        {"a pair told apart by tone", QStringLiteral("an-ang.txt"), 1, QStringLiteral("放问fàng wèn"),
+         QStringLiteral("line 1: \"反问\" and \"放问\" differ in tone")},
+        {"a pair that differs beyond its sounds", QStringLiteral("an-ang.txt"), 1, QStringLiteral("访遍fǎng biàn"),
+         QStringLiteral("more than an against ang")},
+        {"a palatal pair off the glide", QStringLiteral("by/j-zh.txt"), 1, QStringLiteral("制度zhù dù"),
+         QStringLiteral("line 1: \"季度\" and \"制度\" differ in more than j against zh")},
+        {"a word of a one-sound file without it", QStringLiteral("n-n.txt"), 0, QStringLiteral("南方nán fāng"),
+         QStringLiteral("n-n.txt line 1: \"南方\" has a syllable without n")},
         {"a digit that does not match", QStringLiteral("dyz/dyz.txt"), 0,
          QStringLiteral("3(ā)阿姨[ā yí](ē)阿胶[ē jiāo]("), QStringLiteral("reading 3")},
         {"no closing (", QStringLiteral("dyz/dyz.txt"), 0, QStringLiteral("2(ā)阿姨[ā yí](ē)阿胶[ē jiāo]"),
@@ -191,6 +205,73 @@ TEST(ExercisesBuild, ValidationCatchesAuthoringFaults)
         const QStringList failures = validated(exercises.context()).failures;
         EXPECT_TRUE(failures.join(u'\n').contains(fault.failure)) << fault.what << ": " << failures.join(u'\n').toStdString();
     }
+}
+
+// The word list's readings against the pinyin the course writes.
+TEST(WordReadings, MatchTheListWithSpokenToneChangesAndNeutralTones)
+{
+    const WordReadings words = WordReadings::parse(QStringLiteral(
+        "# comment [ignored]\n"
+        "談判 谈判 [tan2 pan4] /to negotiate/\n"
+        "一般 一般 [yi1 ban1] /general/\n"
+        "一樣 一样 [yi1 yang4] /same/\n"
+        "不要 不要 [bu4 yao4] /don't/\n"
+        "不好 不好 [bu4 hao3] /not good/\n"
+        "第一 第一 [di4 yi1] /first/\n"
+        "知識 知识 [zhi1 shi5] /knowledge/\n"
+        "力量 力量 [li4 liang4] /strength/\n"
+        "旅客 旅客 [lu:3 ke4] /traveler/\n"
+        "中國 中国 [Zhong1 guo2] /China/\n"
+        "行 行 [xing2] /to walk/\n"
+        "行 行 [hang2] /row/\n"
+        "not an entry\n"));
+    struct Case {
+        const char16_t* word;
+        const char16_t* pinyin;
+        bool matches;
+    };
+    const Case cases[] = {
+        {u"谈判", u"tán pàn", true},     {u"谈判", u"tān pàn", false},   {u"一般", u"yì bān", true},
+        {u"一般", u"yī bān", true},      {u"一般", u"yí bān", false},    {u"一样", u"yí yàng", true},
+        {u"不要", u"bú yào", true},      {u"不好", u"bú hǎo", false},    {u"第一", u"dì yì", false},
+        {u"知识", u"zhī shi", true},     {u"知识", u"zhī shí", false},   {u"力量", u"lì liang", true},
+        {u"力量", u"li liàng", false},   {u"旅客", u"lǚ kè", true},      {u"中国", u"zhōng guó", true},
+        {u"行", u"háng", true},          {u"行", u"hàng", false},        {u"谈判", u"tán", false},
+    };
+    for (const Case& c : cases) {
+        const QString word = QString::fromUtf16(c.word);
+        EXPECT_EQ(words.problem(word, QString::fromUtf16(c.pinyin)).isEmpty(), c.matches)
+            << word.toStdString() << ' ' << QString::fromUtf16(c.pinyin).toStdString();
+    }
+    EXPECT_FALSE(words.lists(QStringLiteral("南方")));
+    EXPECT_TRUE(words.problem(QStringLiteral("南方"), QStringLiteral("nán fāng")).contains(u"not in the word list"));
+}
+
+// A word whose pinyin the word list contradicts fails with its file and
+// line; a tiny build skips the words its small list lacks.
+TEST(ExercisesBuild, ValidationChecksWordsAgainstTheWordList)
+{
+    QTemporaryDir sources;
+    ASSERT_TRUE(QDir(sources.path()).mkpath(QStringLiteral("chinese-lexicon/dictionary")));
+    QFile list(sources.path() + QStringLiteral("/chinese-lexicon/dictionary/cedict.js"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("module.exports = `\n談判 谈判 [tan2 pan4] /to negotiate/\n展覽 展览 [zhan3 lan3] /exhibition/\n`\n");
+    list.close();
+
+    TinyExercises exercises(sources.path());
+    const QStringList before = validated(exercises.context()).failures;
+    EXPECT_TRUE(before.isEmpty()) << before.join(u'\n').toStdString();
+
+    const QString path = exercises.context().outputPath(QStringLiteral("data/exercise/an-an.txt"));
+    QStringList lines = exercises.lines(QStringLiteral("data/exercise/an-an.txt"));
+    lines[1] = QStringLiteral("展览zhǎn lán");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+    file.close();
+    const QStringList failures = validated(exercises.context()).failures;
+    ASSERT_EQ(failures.size(), 1) << failures.join(u'\n').toStdString();
+    EXPECT_EQ(failures[0], QStringLiteral("data/exercise/an-an.txt line 2: \"展览\" reads \"zhǎn lán\" but the word list has zhan3 lan3"));
 }
 
 } // namespace

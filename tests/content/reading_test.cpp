@@ -5,7 +5,9 @@
 #include "characters/reading_lookup.h"
 #include "content/text_readers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,17 @@ QList<ReadingRecord> numberedRecords(int count)
         records.append({spelled, spelled + QStringLiteral("\r\n\r\n第") + spelled + QStringLiteral("个。")});
     }
     return records;
+}
+
+// One group of poems in the collection's layout.
+QByteArray poemsJson(const QStringList& paragraphsOfEachPoem)
+{
+    QByteArray json = "{\"content\": [{\"type\": \"七言律詩\", \"content\": [";
+    for (int i = 0; i < paragraphsOfEachPoem.size(); ++i)
+        json += (i ? ", " : "") + QStringLiteral("{\"chapter\": \"無題\", \"author\": \"李商隱\", \"paragraphs\": [%1]}")
+                                      .arg(paragraphsOfEachPoem[i])
+                                      .toUtf8();
+    return json + "]}]}";
 }
 
 } // namespace
@@ -86,6 +99,62 @@ TEST(ReadingSources, PoemsAreSimplifiedAndTitledByTheirPoet)
     EXPECT_EQ(poems[0].title, QStringLiteral("(王维)相思"));
     EXPECT_EQ(poems[0].text, QStringLiteral("相思\r\n王维\r\n\r\n红豆生南国，春来发几枝。\r\n愿君多采撷，此物最相思。"));
     EXPECT_EQ(poems[2].title, QStringLiteral("(张继)枫桥夜泊"));
+}
+
+TEST(ReadingSources, PoemCorrectionsApplyAfterTheConversionAndStaleOnesStopTheBuild)
+{
+    // The conversion turns 射覆 into 射复; the correction puts it back.
+    const QByteArray json = poemsJson({QStringLiteral("\"隔座送鉤春酒暖，分曹射覆蠟燈紅。\""), QStringLiteral("\"飛沈理自隔。\"")});
+    const QByteArray file = "# comment\n\n1 | 射复 | 射覆 | the game keeps 覆\n2 | 飞沈 | 飞沉 | 沉 \"to sink\"\n";
+    const QList<PoemCorrection> corrections = parsePoemCorrections(file, QStringLiteral("fixes.txt"));
+    ASSERT_EQ(corrections.size(), 2);
+    EXPECT_EQ(corrections[1].where, QStringLiteral("fixes.txt line 4"));
+    EXPECT_TRUE(parsePoems(json, QStringLiteral("p.json"))[0].text.contains(QStringLiteral("射复")));
+    const QList<ReadingRecord> poems = parsePoems(json, QStringLiteral("p.json"), corrections);
+    EXPECT_TRUE(poems[0].text.endsWith(QStringLiteral("分曹射覆蜡灯红。"))) << poems[0].text.toStdString();
+    EXPECT_TRUE(poems[1].text.endsWith(QStringLiteral("飞沉理自隔。"))) << poems[1].text.toStdString();
+
+    const std::pair<QByteArray, const char*> stale[] = {
+        {"2 | 射复 | 射覆 | wrong poem\n", "fixes.txt line 1: poem 2 has no \"射复\""},
+        {"\n3 | 射复 | 射覆 | no such poem\n", "fixes.txt line 2: there is no poem 3"},
+    };
+    for (const auto& [bytes, expected] : stale) {
+        const std::string error = errorOf([&] { parsePoems(json, QStringLiteral("p.json"), parsePoemCorrections(bytes, QStringLiteral("fixes.txt"))); });
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
+TEST(ReadingSources, MalformedPoemCorrectionsAreRefusedWithTheirLine)
+{
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"1 | 射复 | 射覆\n", "line 1: not \"poem | found | replacement | reason\""},
+        {"# c\none | 射复 | 射覆 | why\n", "line 2: \"one\" is not a poem number"},
+        {"0 | 射复 | 射覆 | why\n", "line 1: \"0\" is not a poem number"},
+        {"1 |  | 射覆 | why\n", "line 1: a correction that finds nothing"},
+        {"1 | 射复 | 射覆 | \n", "line 1: a correction without its reason"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        const std::string error = errorOf([&] { parsePoemCorrections(bytes, QStringLiteral("fixes.txt")); });
+        EXPECT_NE(error.find(expected), std::string::npos) << bytes.toStdString() << " → " << error;
+    }
+}
+
+TEST(ReadingSources, VariantNotesMoveAfterThePoem)
+{
+    // A note inside a line, one in full-width parentheses, and one the
+    // source split over two lines.
+    const QByteArray json = poemsJson({QStringLiteral(
+        "\"春草明年綠，王孫歸不歸？(明年 一作：年年)\", \"功蓋三分國，名成八陣圖。（名成 一作：名高）\", "
+        "\"關城樹色催寒近。(\", \"色 一作：曙)\", \"御苑砧聲向晚多。\"")});
+    int moved = 0;
+    const QList<ReadingRecord> poems = parsePoems(json, QStringLiteral("p.json"), {}, &moved);
+    EXPECT_EQ(poems[0].text, QStringLiteral("无题\r\n李商隐\r\n\r\n"
+                                            "春草明年绿，王孙归不归？\r\n功盖三分国，名成八阵图。\r\n关城树色催寒近。\r\n御苑砧声向晚多。\r\n\r\n"
+                                            "注：明年 一作：年年\r\n注：名成 一作：名高\r\n注：色 一作：曙"));
+    EXPECT_EQ(moved, 3);
+
+    const std::string error = errorOf([] { parsePoems(poemsJson({QStringLiteral("\"春草明年綠。(明年\"")}), QStringLiteral("p.json")); });
+    EXPECT_NE(error.find("p.json: poem 1 has a note that is never closed"), std::string::npos) << error;
 }
 
 TEST(ReadingSources, AnythingButThePoemsLayoutIsRefused)
@@ -196,4 +265,24 @@ TEST_F(ReadingBuild, AShiftedFileFailsValidation)
     ASSERT_FALSE(validation.failures.isEmpty());
     EXPECT_TRUE(validation.failures.first().startsWith(QStringLiteral("data/xiaohua/joke.txt: entry 0 \"换靴子\"")))
         << validation.failures.first().toStdString();
+}
+
+TEST(ReadingBuildGlyphs, ACharacterOutsideTheBasicPlaneOrTheFontFailsValidation)
+{
+    QTemporaryDir sources;
+    const QString poems = sources.path() + u'/' + QLatin1String(PoemsPackageFile);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(poems).path()));
+    QFile file(poems);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(poemsJson({QStringLiteral("\"𪭢金伐鼓下榆關，旌旆逶迤碣石間。\"")}));
+    file.close();
+
+    QTemporaryDir output;
+    BuildContext context({output.path(), CourseFolder, sources.path(), true});
+    readingStage().build(context);
+    Validation validation;
+    readingStage().validate(context, validation);
+    ASSERT_EQ(validation.failures.size(), 1) << validation.failures.join(u'\n').toStdString();
+    EXPECT_TRUE(validation.failures[0].startsWith(QStringLiteral("poem 1: U+2AB62 \"𪭢\" is outside the basic plane or the font")))
+        << validation.failures[0].toStdString();
 }

@@ -9,6 +9,9 @@
 #include "content/text_readers.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QRawFont>
 
 // The reading corner: one file per idiom story, the poems and the jokes each
 // in one UTF-16 file behind their keys, and the tongue twisters. The idiom
@@ -21,6 +24,8 @@ const QString StoriesFolder = QStringLiteral("data/cygs/");
 const QString PoemsFile = QStringLiteral("data/Poems/poems.txt");
 const QString JokesFile = QStringLiteral("data/xiaohua/joke.txt");
 const QString TongueTwistersFile = QStringLiteral("data/cygs/rkl.txt");
+// The font the memos' "MS Song" stands for here.
+const QString MemoFamily = QStringLiteral("Noto Serif CJK SC");
 
 QString storyFile(int index)
 {
@@ -36,9 +41,12 @@ QString poemsSource(const BuildContext& context)
     return QFileInfo::exists(installed) ? installed : folder + QLatin1String(PoemsPackageFile);
 }
 
+// A tiny pack's few poems are not the collection the corrections are
+// written for.
 ReadingSources readSources(const BuildContext& context)
 {
-    return readReadingSources(context.options().courseFolder + QStringLiteral("/reading"), poemsSource(context));
+    return readReadingSources(context.options().courseFolder + QStringLiteral("/reading"), poemsSource(context),
+                              !context.tiny());
 }
 
 QByteArray utf8File(const QString& text)
@@ -54,10 +62,14 @@ void buildReading(BuildContext& context)
     context.writeOutput(PoemsFile, tableBytes(poemsFileText(sources.poems), false));
     context.writeOutput(JokesFile, tableBytes(jokesFileText(sources.jokes), false));
     context.writeOutput(TongueTwistersFile, utf8File(sources.tongueTwisters));
-    context.report(QStringLiteral("reading"), QStringLiteral("%1 idiom stories, %2 poems, %3 jokes, tongue twisters")
-                                                  .arg(sources.idioms.size())
-                                                  .arg(sources.poems.size())
-                                                  .arg(sources.jokes.size()));
+    context.report(QStringLiteral("reading"),
+                   QStringLiteral("%1 idiom stories, %2 poems (%3 corrections, %4 notes moved after their poem), %5 jokes, "
+                                  "tongue twisters")
+                       .arg(sources.idioms.size())
+                       .arg(sources.poems.size())
+                       .arg(sources.poemCorrections)
+                       .arg(sources.movedNotes)
+                       .arg(sources.jokes.size()));
 }
 
 QStringList titles(const QList<ReadingRecord>& records)
@@ -83,6 +95,36 @@ void checkTexts(const QList<ReadingRecord>& records, const std::function<QString
                          QStringLiteral("%1: entry %2 \"%3\" does not read back").arg(file).arg(i).arg(records[i].title));
 }
 
+// Every character a memo shows lies in the basic plane and in the font the
+// page maps its "MS Song" to, so none turns into a box.
+void checkGlyphs(const QStringList& texts, const QString& what, Validation& validation)
+{
+    QFont font(MemoFamily);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family() != MemoFamily) {
+        validation.failures.append(QStringLiteral("The font \"%1\" is not installed (scripts/deps installs it).").arg(MemoFamily));
+        return;
+    }
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (int i = 0; i < texts.size(); ++i)
+        for (const char32_t character : texts[i].toUcs4()) {
+            const bool shown = character <= 0xFFFF && (character < 0x80 || raw.supportsCharacter(character));
+            validation.check(shown, QStringLiteral("%1 %2: U+%3 \"%4\" is outside the basic plane or the font %5")
+                                        .arg(what)
+                                        .arg(i + 1)
+                                        .arg(QString::number(uint(character), 16).toUpper())
+                                        .arg(QString::fromUcs4(&character, 1), MemoFamily));
+        }
+}
+
+QStringList textsOf(const QList<ReadingRecord>& records)
+{
+    QStringList texts;
+    for (const ReadingRecord& record : records)
+        texts.append(record.text);
+    return texts;
+}
+
 void validateReading(const BuildContext& context, Validation& validation)
 {
     const ReadingSources sources = readSources(context);
@@ -95,6 +137,11 @@ void validateReading(const BuildContext& context, Validation& validation)
     checkTexts(sources.jokes, [&](int i) { return jokeText(jokes, i); }, JokesFile, validation);
     validation.check(memoText(TongueTwistersFile) == sources.tongueTwisters,
                      TongueTwistersFile + QStringLiteral(" does not read back"));
+
+    checkGlyphs(textsOf(sources.idioms), QStringLiteral("idiom story"), validation);
+    checkGlyphs(textsOf(sources.poems), QStringLiteral("poem"), validation);
+    checkGlyphs(textsOf(sources.jokes), QStringLiteral("joke"), validation);
+    checkGlyphs({sources.tongueTwisters}, QStringLiteral("tongue twisters"), validation);
 
     checkTitles(idiomTitles(), sources.idioms, "idiom", validation);
     checkTitles(jokeTitles(), sources.jokes, "joke", validation);

@@ -126,10 +126,56 @@ QJsonArray requiredArray(const QJsonObject& object, const QString& key, const QS
     return value.toArray();
 }
 
-ReadingRecord poemRecord(const QJsonObject& poem, const QString& where, const SimplifiedConverter& simplified)
+const QString NoteMark = QStringLiteral("注：");
+
+// Applies a poem's corrections to its title, poet and lines; a correction
+// that finds nothing has gone stale with a new source and must be reviewed.
+void correct(QString& title, QString& poet, QString& lines, int number, const QList<PoemCorrection>& corrections)
 {
-    const QString title = simplified(requiredText(poem, QStringLiteral("chapter"), where));
-    const QString poet = simplified(requiredText(poem, QStringLiteral("author"), where));
+    for (const PoemCorrection& correction : corrections) {
+        if (correction.poem != number)
+            continue;
+        bool found = false;
+        for (QString* text : {&title, &poet, &lines}) {
+            found = found || text->contains(correction.found);
+            text->replace(correction.found, correction.replacement);
+        }
+        if (!found)
+            throw ReadingSourceError(QStringLiteral("%1: poem %2 has no \"%3\" (update or remove the correction)")
+                                         .arg(correction.where)
+                                         .arg(number)
+                                         .arg(correction.found));
+    }
+}
+
+struct PoemBody {
+    QStringList lines;
+    QStringList notes;
+};
+
+// Takes the source's notes out of the lines (joined by "\n"): each runs
+// from "(" or "（" to the next ")" or "）", over line breaks where the
+// source split it; a line that held only a note goes with it.
+PoemBody withoutNotes(const QString& text, const QString& where)
+{
+    static const QRegularExpression note(QStringLiteral("[ \t\u3000]*[(（]([^)）]*)[)）]"));
+    PoemBody body;
+    for (QRegularExpressionMatchIterator it = note.globalMatch(text); it.hasNext();)
+        body.notes.append(it.next().captured(1).remove(u'\n').trimmed());
+    const QString rest = QString(text).remove(note);
+    if (rest.contains(u'(') || rest.contains(u'（'))
+        throw ReadingSourceError(where + QStringLiteral(" has a note that is never closed"));
+    for (const QString& line : rest.split(u'\n'))
+        if (!isBlank(line))
+            body.lines.append(line.trimmed());
+    return body;
+}
+
+ReadingRecord poemRecord(const QJsonObject& poem, int number, const QString& where, const SimplifiedConverter& simplified,
+                         const QList<PoemCorrection>& corrections, int& movedNotes)
+{
+    QString title = simplified(requiredText(poem, QStringLiteral("chapter"), where));
+    QString poet = simplified(requiredText(poem, QStringLiteral("author"), where));
     QStringList verses;
     for (const QJsonValue verse : requiredArray(poem, QStringLiteral("paragraphs"), where)) {
         if (!verse.isString() || isBlank(verse.toString()))
@@ -137,7 +183,13 @@ ReadingRecord poemRecord(const QJsonObject& poem, const QString& where, const Si
         checkCharacters(verse.toString(), QString(), where);
         verses.append(verse.toString().trimmed());
     }
-    const QString text = title + LineBreak + poet + LineBreak + LineBreak + simplified(verses.join(LineBreak));
+    QString lines = simplified(verses.join(u'\n'));
+    correct(title, poet, lines, number, corrections);
+    const PoemBody body = withoutNotes(lines, where);
+    QString text = title + LineBreak + poet + LineBreak + LineBreak + body.lines.join(LineBreak);
+    for (qsizetype i = 0; i < body.notes.size(); ++i)
+        text += (i == 0 ? LineBreak + LineBreak : LineBreak) + NoteMark + body.notes[i];
+    movedNotes += int(body.notes.size());
     return {u'(' + poet + u')' + title, text};
 }
 
@@ -195,7 +247,36 @@ QString parseTongueTwisters(const QByteArray& bytes, const QString& fileName)
     return text.join(LineBreak);
 }
 
-QList<ReadingRecord> parsePoems(const QByteArray& json, const QString& fileName)
+QList<PoemCorrection> parsePoemCorrections(const QByteArray& bytes, const QString& fileName)
+{
+    const auto text = [](const QString& field) { return field.trimmed().replace(QStringLiteral("\\n"), QStringLiteral("\n")); };
+    QList<PoemCorrection> corrections;
+    int number = 0;
+    for (const QString& line : lines(decodeUtf8(bytes, fileName))) {
+        ++number;
+        const QString where = QStringLiteral("%1 line %2").arg(fileName).arg(number);
+        if (isBlank(line) || line.trimmed().startsWith(u'#'))
+            continue;
+        checkCharacters(line, QString(), where);
+        const QStringList fields = line.split(u'|');
+        if (fields.size() != 4)
+            throw ReadingSourceError(where + QStringLiteral(": not \"poem | found | replacement | reason\""));
+        bool ok = false;
+        const int poem = fields[0].trimmed().toInt(&ok);
+        if (!ok || poem < 1)
+            throw ReadingSourceError(QStringLiteral("%1: \"%2\" is not a poem number").arg(where, fields[0].trimmed()));
+        const PoemCorrection correction{poem, text(fields[1]), text(fields[2]), fields[3].trimmed(), where};
+        if (correction.found.isEmpty())
+            throw ReadingSourceError(where + QStringLiteral(": a correction that finds nothing"));
+        if (correction.reason.isEmpty())
+            throw ReadingSourceError(where + QStringLiteral(": a correction without its reason"));
+        corrections.append(correction);
+    }
+    return corrections;
+}
+
+QList<ReadingRecord> parsePoems(const QByteArray& json, const QString& fileName, const QList<PoemCorrection>& corrections,
+                                int* movedNotes)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -206,23 +287,35 @@ QList<ReadingRecord> parsePoems(const QByteArray& json, const QString& fileName)
 
     const SimplifiedConverter simplified;
     QList<ReadingRecord> poems;
+    int notes = 0;
     for (const QJsonValue group : requiredArray(document.object(), QStringLiteral("content"), fileName)) {
         const QString groupWhere = QStringLiteral("%1, group %2").arg(fileName).arg(group[QStringLiteral("type")].toString());
-        for (const QJsonValue poem : requiredArray(group.toObject(), QStringLiteral("content"), groupWhere))
-            poems.append(poemRecord(poem.toObject(), QStringLiteral("%1: poem %2").arg(fileName).arg(poems.size() + 1),
-                                    simplified));
+        for (const QJsonValue poem : requiredArray(group.toObject(), QStringLiteral("content"), groupWhere)) {
+            const int number = int(poems.size()) + 1;
+            poems.append(poemRecord(poem.toObject(), number, QStringLiteral("%1: poem %2").arg(fileName).arg(number),
+                                    simplified, corrections, notes));
+        }
     }
+    for (const PoemCorrection& correction : corrections)
+        if (correction.poem > poems.size())
+            throw ReadingSourceError(QStringLiteral("%1: there is no poem %2").arg(correction.where).arg(correction.poem));
+    if (movedNotes)
+        *movedNotes = notes;
     return poems;
 }
 
-ReadingSources readReadingSources(const QString& readingFolder, const QString& poemsFile)
+ReadingSources readReadingSources(const QString& readingFolder, const QString& poemsFile, bool correctPoems)
 {
     const auto path = [&](const char* name) { return readingFolder + u'/' + QLatin1String(name); };
     ReadingSources sources;
     sources.idioms = parseTitledRecords(readFile(path("idiom_stories.txt")), path("idiom_stories.txt"));
     sources.jokes = parseTitledRecords(readFile(path("jokes.txt")), path("jokes.txt"), QStringLiteral("[]"));
     sources.tongueTwisters = parseTongueTwisters(readFile(path("tongue_twisters.txt")), path("tongue_twisters.txt"));
+    QList<PoemCorrection> corrections;
+    if (correctPoems)
+        corrections = parsePoemCorrections(readFile(path("poem_corrections.txt")), path("poem_corrections.txt"));
+    sources.poemCorrections = int(corrections.size());
     sources.poems = parsePoems(readFile(poemsFile, QStringLiteral(" (run scripts/deps to install the data packages)")),
-                               poemsFile);
+                               poemsFile, corrections, &sources.movedNotes);
     return sources;
 }
