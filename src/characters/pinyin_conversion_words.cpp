@@ -44,8 +44,8 @@ QString fieldProblem(QStringView word, QStringView count, QStringView reading)
     bool ok = false;
     if (count.toLongLong(&ok) < 0 || !ok)
         return QStringLiteral("the count \"%1\" is not a whole number").arg(count);
-    if (word.size() == 1)
-        return reading.isEmpty() ? QString() : QStringLiteral("a single character has no reading here");
+    if (word.size() == 1 && reading.isEmpty())
+        return {};
     const QList<QStringView> syllables = reading.split(Space);
     if (syllables.size() != word.size())
         return QStringLiteral("%1 syllables for %2 characters").arg(syllables.size()).arg(word.size());

@@ -11,9 +11,11 @@
 // data\py\words.txt: UTF-8 lines "<word>\t<count>\t<reading>", the count how
 // often the word occurs in a large body of text, the reading one tone-marked
 // syllable per character, separated by single spaces ("银行\t2104331\tyín
-// háng"). A word of one character has a count and no reading: single
-// characters keep the pinyin table's own reading, and the count only weighs
-// one way of cutting a text into words against another.
+// háng"). A word of one character mostly has a count and no reading: such a
+// character keeps the pinyin table's own reading, and the count only weighs
+// one way of cutting a text into words against another. The few characters
+// that read otherwise standing alone than in their words (了 le, 着 zhe)
+// carry that reading.
 
 inline const QString ConversionWordsPath = QStringLiteral("data\\py\\words.txt");
 
@@ -46,8 +48,8 @@ public:
     qsizetype size() const { return entries_.size(); }
     const QList<Problem>& problems() const { return problems_; }
 
-    // The syllables of a word of two or more characters; empty for a
-    // single character or a text that is no word of the list.
+    // The syllables of a word; empty for a text that is no word of the list
+    // and for a character without a reading of its own.
     QStringList syllables(QStringView word) const;
 
     // One syllable per code unit of a stretch of Chinese characters: the

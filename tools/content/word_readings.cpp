@@ -128,11 +128,13 @@ QHash<QString, QList<Entry>> readDictionaryWords(const QString& text)
     return words;
 }
 
+// "word<TAB>count" lines inside a JavaScript template string; the first
+// line follows the string's opening backtick.
 QHash<QString, qint64> readCounts(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^(\S+)\t(\d+)\s*$)"));
     QHash<QString, qint64> counts;
-    for (const QStringView line : QStringView(text).split(u'\n'))
+    for (const QStringView line : QStringView(text).sliced(text.indexOf(u'`') + 1).split(u'\n'))
         if (const QRegularExpressionMatch match = pattern.match(line); match.hasMatch())
             counts.insert(match.captured(1), match.captured(2).toLongLong());
     return counts;
@@ -187,6 +189,31 @@ const Entry& everydayEntry(const QString& word, const QList<const Entry*>& entri
     return *best;
 }
 
+// The reviewed choices that hold, tone-marked; each one that does not is a
+// failure naming its line.
+QHash<QString, QStringList> soundChoices(const QString& choicesFile, const QHash<QString, QList<Entry>>& dictionary,
+                                         const QHash<QChar, QSet<QString>>& readings, bool exact, QStringList& failures)
+{
+    QHash<QString, QStringList> sound;
+    const QHash<QString, Choice> choices = readChoices(choicesFile, failures);
+    for (auto it = choices.cbegin(); it != choices.cend(); ++it) {
+        const QString where = QStringLiteral("%1:%2: %3 ").arg(choicesFile).arg(it->line).arg(it.key());
+        QStringList marked;
+        for (const QString& syllable : it->numbered)
+            marked.append(markedFromNumbered(syllable));
+        if (it.key().size() > 1 && !dictionary.contains(it.key())) {
+            if (exact)
+                failures.append(where + QStringLiteral("is no word of the dictionary"));
+        } else if (marked.size() != it.key().size() || marked.contains(QString()) || !isWordText(it.key())
+                   || !borneOut(readings, it.key(), marked)) {
+            failures.append(where + QStringLiteral("[%1] is no reading Unihan bears out").arg(it->numbered.join(u' ')));
+        } else {
+            sound.insert(it.key(), marked);
+        }
+    }
+    return sound;
+}
+
 } // namespace
 
 QHash<QChar, QSet<QString>> unihanReadings(const QString& unihanReadingsText)
@@ -221,26 +248,11 @@ WordList readWordList(const QString& sourcesFolder, const QString& choicesFile, 
     const QHash<QString, qint64> frequency = readCounts(readSourceFile(sourcesFolder, sources.wordFrequency));
 
     WordList list;
-    const QHash<QString, Choice> choices = readChoices(choicesFile, list.failures);
-    for (auto it = choices.cbegin(); it != choices.cend(); ++it) {
-        const QString where = QStringLiteral("%1:%2: %3 ").arg(choicesFile).arg(it->line).arg(it.key());
-        QStringList marked;
-        for (const QString& syllable : it->numbered)
-            marked.append(markedFromNumbered(syllable));
-        if (!dictionary.contains(it.key())) {
-            if (exact)
-                list.failures.append(where + QStringLiteral("is no word of the dictionary"));
-        }
-        else if (marked.size() != it.key().size() || marked.contains(QString()) || !borneOut(readings, it.key(), marked))
-            list.failures.append(where + QStringLiteral("[%1] is no reading Unihan bears out").arg(it->numbered.join(u' ')));
-    }
-
+    const QHash<QString, QStringList> choices = soundChoices(choicesFile, dictionary, readings, exact, list.failures);
     for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
         const QString& word = it.key();
-        QStringList syllables;
-        if (const auto choice = choices.constFind(word); choice != choices.cend() && choice->numbered.size() == word.size()) {
-            for (const QString& syllable : choice->numbered)
-                syllables.append(markedFromNumbered(syllable));
+        QStringList syllables = choices.value(word);
+        if (!syllables.isEmpty()) {
             ++list.chosen;
         } else {
             QList<const Entry*> sound;
@@ -256,9 +268,20 @@ WordList readWordList(const QString& sourcesFolder, const QString& choicesFile, 
         list.lines.append({word, frequency.value(word), syllables});
     }
     list.words = list.lines.size();
+    // Single characters: counts, and the reading standing alone where the
+    // choices give one.
+    QSet<QString> characters;
     for (auto it = frequency.cbegin(); it != frequency.cend(); ++it)
         if (it.key().size() == 1 && isWordCharacter(it.key()[0]))
-            list.lines.append({it.key(), it.value(), {}});
+            characters.insert(it.key());
+    for (auto it = choices.cbegin(); it != choices.cend(); ++it)
+        if (it.key().size() == 1)
+            characters.insert(it.key());
+    for (const QString& character : std::as_const(characters)) {
+        const QStringList syllables = choices.value(character);
+        list.chosen += syllables.isEmpty() ? 0 : 1;
+        list.lines.append({character, frequency.value(character), syllables});
+    }
     std::sort(list.lines.begin(), list.lines.end(),
               [](const WordLine& a, const WordLine& b) { return a.word < b.word; });
     return list;

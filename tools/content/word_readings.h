@@ -11,6 +11,8 @@
 // reading one of whose syllables Unihan does not give its character (in
 // kHanyuPinyin, kXHC1983, kTGHZ2013, kMandarin or kHanyuPinlu; a neutral
 // tone standing for any tone) is a slip of the dictionary and is left out.
+// Single characters carry their counts, and a reading only where the
+// reviewed choices give the one they take standing alone.
 
 #include <QHash>
 #include <QList>
@@ -30,7 +32,7 @@ inline const QString WordReadingChoicesPath = QStringLiteral("words/readings.txt
 struct WordLine {
     QString word;
     qint64 count = 0;
-    QStringList syllables; // tone-marked; empty for a single character
+    QStringList syllables; // tone-marked; empty for most single characters
 };
 
 struct WordList {
