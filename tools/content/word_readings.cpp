@@ -159,6 +159,10 @@ QHash<QString, Choice> readChoices(const QString& path, QStringList& failures)
             failures.append(where + QStringLiteral("not \"word<tab>reading<tab>reason\""));
             continue;
         }
+        if (const auto earlier = choices.constFind(fields[0]); earlier != choices.cend()) {
+            failures.append(where + QStringLiteral("%1 is chosen already on line %2").arg(fields[0]).arg(earlier->line));
+            continue;
+        }
         choices.insert(fields[0], {fields[1].split(u' ', Qt::SkipEmptyParts), k + 1});
     }
     return choices;
