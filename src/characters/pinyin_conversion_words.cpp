@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 
@@ -33,8 +34,9 @@ bool isSyllable(QStringView syllable)
     return NumberedSyllable(syllable.toString()).has_value();
 }
 
-// Why a line's fields do not make a word; empty when they do.
-QString fieldProblem(QStringView word, QStringView count, QStringView reading)
+// Why a line's fields do not make a word; empty when they do. A list holds
+// few distinct syllables: each is checked once and remembered.
+QString fieldProblem(QStringView word, QStringView count, QStringView reading, QSet<QStringView>& syllablesSeen)
 {
     if (word.isEmpty())
         return QStringLiteral("no word");
@@ -46,12 +48,16 @@ QString fieldProblem(QStringView word, QStringView count, QStringView reading)
         return QStringLiteral("the count \"%1\" is not a whole number").arg(count);
     if (word.size() == 1 && reading.isEmpty())
         return {};
-    const QList<QStringView> syllables = reading.split(Space);
-    if (syllables.size() != word.size())
-        return QStringLiteral("%1 syllables for %2 characters").arg(syllables.size()).arg(word.size());
-    for (const QStringView syllable : syllables)
+    const qsizetype syllables = reading.count(Space) + 1;
+    if (syllables != word.size())
+        return QStringLiteral("%1 syllables for %2 characters").arg(syllables).arg(word.size());
+    for (const QStringView syllable : reading.tokenize(Space)) {
+        if (syllablesSeen.contains(syllable))
+            continue;
         if (!isSyllable(syllable))
             return QStringLiteral("\"%1\" is not a syllable").arg(syllable);
+        syllablesSeen.insert(syllable);
+    }
     return {};
 }
 
@@ -72,6 +78,8 @@ ConversionWords ConversionWords::read(const QByteArray& bytes)
 {
     ConversionWords words;
     words.text_ = decodeText(bytes);
+    QSet<QStringView> syllablesSeen;
+    words.entries_.reserve(words.text_.count(QLatin1Char('\n')) + 1);
     int number = 0;
     for (QStringView line : QStringView(words.text_).split(QLatin1Char('\n'))) {
         ++number;
@@ -80,16 +88,19 @@ ConversionWords ConversionWords::read(const QByteArray& bytes)
         if (line.isEmpty())
             continue;
         const QList<QStringView> fields = line.split(Tab);
-        QString problem = fields.size() == 3 ? fieldProblem(fields[0], fields[1], fields[2])
+        QString problem = fields.size() == 3 ? fieldProblem(fields[0], fields[1], fields[2], syllablesSeen)
                                              : QStringLiteral("%1 fields, not 3").arg(fields.size());
-        if (problem.isEmpty() && words.entries_.contains(fields[0]))
+        if (problem.isEmpty()) {
+            // One hash lookup a line: a new entry still has no count.
+            Entry& entry = words.entries_[fields[0]];
+            if (entry.count < 0) {
+                entry = {fields[1].toLongLong(), fields[2]};
+                words.longest_ = std::max(words.longest_, fields[0].size());
+                continue;
+            }
             problem = QStringLiteral("\"%1\" is listed twice").arg(fields[0]);
-        if (!problem.isEmpty()) {
-            words.problems_.append({number, problem});
-            continue;
         }
-        words.entries_.insert(fields[0], {fields[1].toLongLong(), fields[2]});
-        words.longest_ = std::max(words.longest_, fields[0].size());
+        words.problems_.append({number, problem});
     }
     return words;
 }
@@ -114,7 +125,8 @@ bool ConversionWords::isWord(QStringView text) const
 double ConversionWords::weight(QStringView text) const
 {
     // Counts multiply along a cut, so their logarithms add.
-    return std::log1p(double(entries_.value(text).count));
+    const auto found = entries_.constFind(text);
+    return found == entries_.constEnd() ? 0.0 : std::log1p(double(found->count));
 }
 
 QStringList ConversionWords::readingsOf(QStringView stretch) const

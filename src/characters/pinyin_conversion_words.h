@@ -60,8 +60,8 @@ public:
 
 private:
     struct Entry {
-        qint64 count = 0;
-        QStringView reading; // empty for a single character
+        qint64 count = -1;   // none yet: a line just being read
+        QStringView reading; // empty for most single characters
     };
 
     bool isWord(QStringView text) const;
