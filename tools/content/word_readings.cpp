@@ -205,9 +205,10 @@ QHash<QString, QStringList> soundChoices(const QString& choicesFile, const QHash
         QStringList marked;
         for (const QString& syllable : it->numbered)
             marked.append(markedFromNumbered(syllable));
-        if (it.key().size() > 1 && !dictionary.contains(it.key())) {
+        const bool known = std::all_of(it.key().begin(), it.key().end(), [&](QChar c) { return readings.contains(c); });
+        if ((it.key().size() > 1 && !dictionary.contains(it.key())) || !known) {
             if (exact)
-                failures.append(where + QStringLiteral("is no word of the dictionary"));
+                failures.append(where + QStringLiteral("is no word of the dictionary, or Unihan lacks a character"));
         } else if (marked.size() != it.key().size() || marked.contains(QString()) || !isWordText(it.key())
                    || !borneOut(readings, it.key(), marked)) {
             failures.append(where + QStringLiteral("[%1] is no reading Unihan bears out").arg(it->numbered.join(u' ')));

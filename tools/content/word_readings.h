@@ -50,6 +50,6 @@ QHash<QChar, QSet<QString>> unihanReadings(const QString& unihanReadingsText);
 bool unihanBearsOut(const QHash<QChar, QSet<QString>>& readings, QChar c, const QString& syllable);
 
 // Builds the list from the sources folder and the reviewed choices file.
-// `exact` holds every choice to a word of the dictionary; a tiny source set
-// lacks most of them.
+// `exact` holds every choice to a word of the dictionary whose characters
+// Unihan knows; a tiny source set lacks most of them.
 WordList readWordList(const QString& sourcesFolder, const QString& choicesFile, bool exact);
