@@ -1,12 +1,17 @@
 // The conversion page turning a 10,000-character text into characters with
 // their pinyin, pausing for window messages before every character, against
-// the full pinyin table of the built content pack.
+// the full pinyin table and word list of the built content pack; and the
+// reading of that word list, which the first conversion pays for.
 
 #include "characters/pinyin_conversion_page.h"
+#include "characters/pinyin_conversion_words.h"
+#include "content/app_dir.h"
 #include "content/content_strings.h"
+#include "content/text_readers.h"
 #include "full_pack.h"
 #include "platform/widgets/memo_text.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
@@ -15,25 +20,11 @@ namespace {
 
 constexpr int TextLength = 10000;
 
-// Lines of forty of the table's characters in its order, each line ended
-// by a full stop and a line break.
-QString chineseText(const QString& table)
+// The conversion check's prose, dialogue and poems, repeated to the length.
+QString chineseText()
 {
-    QString characters;
-    for (qsizetype at = table.indexOf(QLatin1Char(' ')); at >= 0 && at + 1 < table.size();
-         at = table.indexOf(QLatin1Char(' '), at + 1)) {
-        const QChar next = table.at(at + 1);
-        if (next.unicode() >= 0x4E00)
-            characters += next;
-    }
-    QString text;
-    for (qsizetype k = 0; text.size() < TextLength; ++k) {
-        text += characters.at(k % characters.size());
-        if (k % 40 == 39)
-            text += QStringLiteral("。\r\n");
-    }
-    text.truncate(TextLength);
-    return text;
+    const QString text = LoadMemoText(QStringLiteral(TONAVO_FIXTURES_DIR "/conversion/text.txt"));
+    return text.repeated(TextLength / text.size() + 1).left(TextLength);
 }
 
 void BM_ConvertTenThousandCharactersWithPinyin(benchmark::State& state)
@@ -43,16 +34,32 @@ void BM_ConvertTenThousandCharactersWithPinyin(benchmark::State& state)
         state.SkipWithError("the content pack is not built (scripts/run builds it)");
         return;
     }
-    const QString& table = contentStrings().PinyinTable;
+    // Read before the clock starts; BM_ReadConversionWords times it.
+    state.counters["words"] = double(conversionWords().size());
     PinyinConversionPage page(nullptr);
     page.resize(784, 596);
     page.show();
     page.radio_pyzh2->setChecked(true);
-    setMemoText(page.TntMemo9, chineseText(table));
+    setMemoText(page.TntMemo9, chineseText());
     for (auto _ : state)
         page.button_pyzh1Click();
     state.counters["output_units"] = double(page.TntMemo10->toPlainText().size());
 }
 BENCHMARK(BM_ConvertTenThousandCharactersWithPinyin)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadConversionWords(benchmark::State& state)
+{
+    const FullPack pack;
+    QFile file(contentPath(ConversionWordsPath));
+    if (!pack.available() || !file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the content pack is not built (scripts/run builds it)");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConversionWords::read(bytes));
+    state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_ReadConversionWords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

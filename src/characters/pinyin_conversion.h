@@ -7,9 +7,12 @@
 
 #include <optional>
 
-// Chinese text into tone-marked pinyin, one code unit at a time, against the
-// pinyin table (records of a space, a character and its pinyin, the pinyin
-// ended by a space).
+class ConversionWords;
+
+// Chinese text into tone-marked pinyin, one code unit at a time: a character
+// inside a dictionary word takes the word's reading, any other the reading of
+// its record in the pinyin table (records of a space, a character and its
+// pinyin, the pinyin ended by a space).
 
 enum class ConversionMode {
     PinyinOnly,          // 全拼: each character becomes its pinyin
@@ -30,6 +33,34 @@ std::optional<QString> conversionPinyin(const QString& pinyinTable, QChar charac
 // the unit followed by its pinyin, or the unit unchanged when the table has
 // no record of it. Script g is left as the table stores it.
 QString convertedCodeUnit(const QString& pinyinTable, QChar unit, ConversionMode mode);
+
+// Converts the code units of a text one at a time, reading each stretch of
+// Chinese characters by the words it holds. The text is passed anew with
+// every unit, as the page reads it anew; a stretch is cut into words once
+// and the cut kept while the stretch stays the same.
+class TextConversion {
+public:
+    TextConversion(const QString& pinyinTable, const ConversionWords& words);
+
+    // What the conversion writes for the unit at `index` of `text`: as
+    // convertedCodeUnit, with the word's syllable in place of the table's
+    // pinyin where a word takes the unit.
+    QString convertedUnit(const QString& text, qsizetype index, ConversionMode mode);
+
+private:
+    bool holdsStretchAt(const QString& text, qsizetype index) const;
+    const QString& wordSyllable(const QString& text, qsizetype index);
+
+    const QString& pinyinTable_;
+    const ConversionWords& words_;
+    QString stretch_;
+    qsizetype stretchStart_ = -1;
+    QStringList stretchReadings_;
+};
+
+// A whole text converted at once.
+QString convertedText(const QString& pinyinTable, const ConversionWords& words, const QString& text,
+                      ConversionMode mode);
 
 // The bytes of a saved conversion: every line followed by CR LF, in the
 // local 8-bit encoding, without a byte-order mark.

@@ -1,6 +1,7 @@
 #include "characters/pinyin_conversion_page.h"
 
 #include "characters/character_records.h"
+#include "characters/pinyin_conversion_words.h"
 #include "content/content_strings.h"
 #include "content/text_readers.h"
 #include "platform/dialogs/file_dialogs.h"
@@ -150,12 +151,16 @@ ConversionMode PinyinConversionPage::mode() const
 
 void PinyinConversionPage::button_pyzh1Click()
 {
+    // Read on the first conversion rather than at start-up; a word list that
+    // cannot be read stops the conversion before the page changes.
+    const ConversionWords& words = conversionWords();
     button_pyzh5->show();
     button_pyzh1->hide();
     ConversionCancelled = false;
     const int conversion = ++conversionsStarted_;
     TntMemo10->clear();
     QString result;
+    TextConversion converter(contentStrings().PinyinTable, words);
 
     // The length is fixed here; the text itself is read anew for every
     // character, so edits made meanwhile count for the characters not yet
@@ -177,7 +182,7 @@ void PinyinConversionPage::button_pyzh1Click()
         const QString text = memoText(TntMemo9);
         // Text cleared or shortened meanwhile: nothing left at this place.
         if (i <= text.size())
-            result += convertedCodeUnit(contentStrings().PinyinTable, text.at(i - 1), mode());
+            result += converter.convertedUnit(text, i - 1, mode());
     }
     if (conversion != conversionsStarted_)
         return;

@@ -10,7 +10,7 @@ class QPushButton;
 class QRadioButton;
 
 // The conversion page: Chinese text, typed or opened from a file, turned
-// into tone-marked pinyin character by character, with or without the
+// into tone-marked pinyin word by word, with or without the
 // characters, while the window stays usable; the result can be saved.
 class PinyinConversionPage : public Page {
     Q_OBJECT

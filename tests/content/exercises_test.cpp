@@ -1,5 +1,5 @@
 #include "stages.h"
-#include "word_readings.h"
+#include "dictionary_readings.h"
 
 #include "content/text_readers.h"
 

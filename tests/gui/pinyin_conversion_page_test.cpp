@@ -293,4 +293,14 @@ TEST(PinyinConversionPageLayout, FollowsTheWindowSize)
     }
 }
 
+TEST_F(PinyinConversionPageTest, ReadsWordsFromTheWordListOfItsFolder)
+{
+    const TempAppDir folder;
+    folder.write(QStringLiteral("data/py/words.txt"), QStringLiteral("银行\t9\tyín háng\r\n").toUtf8());
+    contentStrings().PinyinTable = " 银yín " + CRLF + " 行xíng " + CRLF;
+    page->radio_pyzh2->setChecked(true);
+    EXPECT_EQ(convert(QStringLiteral("银行" "\r\n" "行")), QStringLiteral("银yín 行háng " "\r\n" "行xíng "));
+    expectIdle();
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "stages.h"
 
 #include "syllable_check.h"
-#include "word_readings.h"
+#include "dictionary_readings.h"
 
 #include "content/text_readers.h"
 #include "pinyin/pinyin_tables.h"

@@ -21,7 +21,7 @@ namespace {
 QList<BuildStage> allStages()
 {
     return {languageFilesStage(), recordingsStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage(),
-            exercisesStage(), pictureCardsStage(), readingStage()};
+            exercisesStage(), pictureCardsStage(), readingStage(), wordReadingsStage()};
 }
 
 BuildContext::Options parseOptions(const QCoreApplication& application)

@@ -11,3 +11,4 @@ BuildStage tablesStage();
 BuildStage exercisesStage();
 BuildStage pictureCardsStage();
 BuildStage readingStage();
+BuildStage wordReadingsStage();

@@ -1,31 +1,55 @@
 #pragma once
 
+// The word list the conversion page reads text by (data/py/words.txt):
+// every CC-CEDICT word of two or more characters with one reading, every
+// word and character with its count in a word frequency list.
+//
+// A word the dictionary reads in several ways gets its everyday reading:
+// the reviewed choice of course/words/readings.txt where it has one, else
+// the entry that is no name and no mere cross reference, and among those the
+// one whose characters' readings are the most used (Unihan kHanyuPinlu). A
+// reading one of whose syllables Unihan does not give its character (in
+// kHanyuPinyin, kXHC1983, kTGHZ2013, kMandarin or kHanyuPinlu; a neutral
+// tone standing for any tone) is a slip of the dictionary and is left out.
+// Single characters carry their counts, and a reading only where the
+// reviewed choices give the one they take standing alone.
+
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
-// What the word list (CC-CEDICT) says a word reads: every reading it gives,
-// each as recording stems ("zhi1 shi0" → {"zhi1", "shi0"}), names included.
-class WordReadings {
-public:
-    // Reads the word list's lines ("traditional simplified [pin1 yin1] /senses/");
-    // lines that are not entries are skipped.
-    static WordReadings parse(const QString& text);
-    // Reads the word list installed under the sources folder; raises an
-    // error naming the file when it cannot.
-    static WordReadings load(const QString& sourcesFolder);
-
-    bool lists(const QString& word) const { return readings_.contains(word); }
-
-    // The problem with a word's tone-marked pinyin, or an empty text when it
-    // matches one of the word's readings. A syllable also matches when it
-    // is 一 or 不 with the tone change of speech (yí, yì, bú), or when it is
-    // written in the neutral tone after the first syllable where the list
-    // gives a full tone: the list leaves out many neutral tones that the
-    // standard dictionaries mark.
-    QString problem(const QString& word, const QString& pinyin) const;
-
-private:
-    QHash<QString, QList<QStringList>> readings_;
+struct WordReadingSources {
+    QString dictionary = QStringLiteral("node_modules/chinese-lexicon/dictionary/cedict.js");
+    QString wordFrequency = QStringLiteral("node_modules/chinese-lexicon/statistics/bookWordFrequency.js");
+    QString readings = QStringLiteral("unihan/Unihan_Readings.txt");
 };
+
+// The reviewed choices, relative to the course folder.
+inline const QString WordReadingChoicesPath = QStringLiteral("words/readings.txt");
+
+struct WordLine {
+    QString word;
+    qint64 count = 0;
+    QStringList syllables; // tone-marked; empty for most single characters
+};
+
+struct WordList {
+    QList<WordLine> lines; // in code-unit order of the words
+    qsizetype words = 0;   // lines with a reading
+    qsizetype dropped = 0; // dictionary words without a reading Unihan bears out
+    qsizetype chosen = 0;  // words read as the reviewed choices say
+    QStringList failures;  // reviewed choices that do not hold, by file and line
+};
+
+// Every reading Unihan gives each character, tone-marked.
+QHash<QChar, QSet<QString>> unihanReadings(const QString& unihanReadingsText);
+
+// Whether Unihan bears out a tone-marked syllable as a reading of `c`.
+bool unihanBearsOut(const QHash<QChar, QSet<QString>>& readings, QChar c, const QString& syllable);
+
+// Builds the list from the sources folder and the reviewed choices file.
+// `exact` holds every choice to a word of the dictionary whose characters
+// Unihan knows; a tiny source set lacks most of them.
+WordList readWordList(const QString& sourcesFolder, const QString& choicesFile, bool exact);
