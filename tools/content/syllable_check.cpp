@@ -16,21 +16,13 @@ bool isHanCharacter(QChar character)
 
 } // namespace
 
-SyllableCheck::SyllableCheck(const BuildContext& context) : context_(context)
-{
-    if (context.tiny())
-        for (const RecordingJob& job : recordingJobs(false))
-            stems_.insert(job.stem);
-}
+SyllableCheck::SyllableCheck(const BuildContext& context) : context_(context) {}
 
 bool SyllableCheck::readable(const QString& syllable) const
 {
     const std::optional<QString> stem = NumberedSyllable(syllable);
-    if (!stem)
-        return false;
-    if (context_.tiny())
-        return stems_.contains(*stem);
-    return context_.outputExists(QStringLiteral("data/mp3/") + *stem + QStringLiteral(".mp3"));
+    const std::optional<RecordingJob> job = stem ? recordingJobFor(*stem) : std::nullopt;
+    return job && (context_.tiny() || context_.outputExists(recordingPath(job->stem)));
 }
 
 QString SyllableCheck::problem(const QString& word, const QString& pinyin) const
