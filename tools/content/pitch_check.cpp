@@ -167,7 +167,7 @@ bool hasToneShape(int tone, const ToneMeasure& m)
     case 4:
         return m.start - m.end >= 4 && m.start >= top - 5;
     default:
-        return m.median <= top / 2 && m.highest - m.lowest <= 4 && m.seconds <= 0.45;
+        return m.median <= top / 2 && m.highest - m.lowest <= top / 2 && m.seconds <= 0.5;
     }
 }
 

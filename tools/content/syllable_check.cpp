@@ -20,9 +20,10 @@ SyllableCheck::SyllableCheck(const BuildContext& context) : context_(context) {}
 
 bool SyllableCheck::readable(const QString& syllable) const
 {
+    // The recordings stage, which runs last, records every stem the texts
+    // ask for that can be made, and its check finds any that is missing.
     const std::optional<QString> stem = NumberedSyllable(syllable);
-    const std::optional<RecordingJob> job = stem ? recordingJobFor(*stem) : std::nullopt;
-    return job && (context_.tiny() || context_.outputExists(recordingPath(job->stem)));
+    return stem && recordingJobFor(*stem);
 }
 
 QString SyllableCheck::problem(const QString& word, const QString& pinyin) const

@@ -5,7 +5,7 @@
 #include <QString>
 
 // Answers whether a syllable can be read aloud: its stem names a recording
-// of the pack (in a tiny pack, one a full pack would make).
+// the recordings stage can make.
 class SyllableCheck {
 public:
     explicit SyllableCheck(const BuildContext& context);

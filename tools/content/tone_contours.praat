@@ -81,11 +81,16 @@ for job to count
   manipulation = To Manipulation: 0.01, 60, 500
   plusObject: tier
   Replace pitch tier
+  # The neutral tone is short.
+  durations = Create DurationTier: "durations", 0, duration
+  Add point: 0, if tone = 0 then 0.75 else 1 fi
+  plusObject: manipulation
+  Replace duration tier
   selectObject: manipulation
   result = Get resynthesis (overlap-add)
   # Headroom for the 16-bit file; the builder levels it afterwards.
   Scale peak: 0.5
   Save as WAV file: output$
-  removeObject: sound, pitch, tier, manipulation, result
+  removeObject: sound, pitch, tier, durations, manipulation, result
 endfor
 removeObject: list
