@@ -125,7 +125,7 @@ void reintone(const QList<RecordingJob>& jobs, const QStringList& inputs, const 
 {
     QStringList lines;
     for (qsizetype i = 0; i < jobs.size(); ++i)
-        lines.append(QStringLiteral("%1\t%2\t%3").arg(inputs[i], outputs[i]).arg(jobs[i].tone));
+        lines.append(QStringLiteral("%1\t%2\t%3\t%4").arg(inputs[i], outputs[i]).arg(jobs[i].tone).arg(qHash(jobs[i].stem, 0) % 1000000));
     writeFile(listFile, (lines.join(u'\n') + u'\n').toUtf8());
     runTool(QStringLiteral("praat"), {QStringLiteral("--run"), IntonationScript, listFile,
                                       QString::number(Speaker.bottomHz), QString::number(Speaker.semitones)});

@@ -2,8 +2,8 @@
 #
 #   praat --run tone_contours.praat JOBS BOTTOM_HZ SEMITONES
 #
-# JOBS is a text file of lines "input.wav<TAB>output.wav<TAB>tone", the tone
-# 0 (neutral) to 4. Each tone's targets are pairs of a share of the voiced
+# JOBS is a text file of lines "input.wav<TAB>output.wav<TAB>tone<TAB>seed",
+# the tone 0 (neutral) to 4, the seed a number of the syllable's own. Each tone's targets are pairs of a share of the voiced
 # span and a height on the speaker's range (0 its bottom, BOTTOM_HZ; 1 its
 # top, SEMITONES higher). The pitch tier replaces the syllable's own, and
 # overlap-add resynthesis keeps the voice.
@@ -49,8 +49,14 @@ for job to count
   rest$ = mid$ (line$, first_tab + 1, length (line$))
   second_tab = index (rest$, tab$)
   output$ = left$ (rest$, second_tab - 1)
-  tone = number (mid$ (rest$, second_tab + 1, length (rest$)))
+  rest$ = mid$ (rest$, second_tab + 1, length (rest$))
+  third_tab = index (rest$, tab$)
+  tone = number (left$ (rest$, third_tab - 1))
+  seed = number (mid$ (rest$, third_tab + 1, length (rest$)))
 
+  # Resynthesis draws random numbers; a fixed seed for each file keeps the
+  # output the same from build to build.
+  random_initializeWithSeedUnsafelyButPredictably (seed)
   sound = Read from file: input$
   duration = Get total duration
   # The voiced span: from the first to the last frame with a pitch.
