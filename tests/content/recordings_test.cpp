@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -249,40 +250,99 @@ TEST(RecordingStemsTest, AskedStemsAreMadeAsTheVoiceUnderstandsThem)
 
 // ------------------------------------------------------------ tone rules
 
+// A contour through the points (share of its span, semitones), one value
+// per 5 ms step.
+std::vector<double> contourThrough(const std::vector<std::pair<double, double>>& points, int steps = 100)
+{
+    std::vector<double> values;
+    for (int i = 0; i < steps; ++i) {
+        const double t = i / double(steps - 1);
+        std::size_t k = 1;
+        while (k + 1 < points.size() && points[k].first < t)
+            ++k;
+        const double share = (t - points[k - 1].first) / (points[k].first - points[k - 1].first);
+        values.push_back(points[k - 1].second + share * (points[k].second - points[k - 1].second));
+    }
+    return values;
+}
+
 TEST(ToneShapeTest, EachToneContourHasItsOwnShapeOnly)
 {
-    // Semitones above the bottom of the range, one value per 5 ms step.
-    auto contour = [](std::initializer_list<std::pair<double, double>> points) {
-        std::vector<double> values;
-        const std::vector<std::pair<double, double>> p(points);
-        for (int i = 0; i < 100; ++i) {
-            const double t = i / 99.0;
-            std::size_t k = 1;
-            while (k + 1 < p.size() && p[k].first < t)
-                ++k;
-            const double share = (t - p[k - 1].first) / (p[k].first - p[k - 1].first);
-            values.push_back(p[k - 1].second + share * (p[k].second - p[k - 1].second));
-        }
-        return values;
-    };
     const std::vector<double> contours[5] = {
-        contour({{0, 4}, {1, 3}}),                    // neutral: mid-low, short
-        contour({{0, 12}, {1, 11.6}}),                // 1: high, level
-        contour({{0, 5}, {0.2, 4.6}, {1, 12}}),       // 2: rising to the top
-        contour({{0, 3.6}, {0.3, 0}, {0.45, 0}, {1, 9}}), // 3: dip, then up
-        contour({{0, 12}, {1, 0}}),                   // 4: falling
+        contourThrough({{0, 4}, {1, 3}}),                    // neutral: mid-low, nearly level
+        contourThrough({{0, 12}, {1, 11.6}}),                // 1: high, level
+        contourThrough({{0, 5}, {0.2, 4.6}, {1, 12}}),       // 2: rising to the top
+        contourThrough({{0, 3.6}, {0.3, 0}, {0.45, 0}, {1, 9}}), // 3: dip, then up
+        contourThrough({{0, 12}, {1, 0}}),                   // 4: falling
     };
     for (int made = 0; made <= 4; ++made) {
-        const std::optional<ToneMeasure> measure = measureTone(contours[made], made == 0 ? 0.3 : 0.5);
+        const std::optional<ToneMeasure> measure = measureTone(contours[made], 0.5);
         ASSERT_TRUE(measure);
         for (int judged = 0; judged <= 4; ++judged)
             EXPECT_EQ(hasToneShape(judged, *measure), made == judged) << "contour of tone " << made << ", rule of tone " << judged;
     }
-    // A level contour in the middle of the range is no tone 1, and a long
-    // neutral tone is no neutral tone.
-    EXPECT_FALSE(hasToneShape(1, *measureTone(contour({{0, 6}, {1, 6}}), 0.5)));
-    EXPECT_FALSE(hasToneShape(0, *measureTone(contours[0], 0.6)));
+    // A level contour in the middle of the range is no tone 1, one at the
+    // very bottom no neutral tone.
+    EXPECT_FALSE(hasToneShape(1, *measureTone(contourThrough({{0, 6}, {1, 6}}), 0.5)));
+    EXPECT_FALSE(hasToneShape(0, *measureTone(contourThrough({{0, 0.8}, {1, 0.4}}), 0.3)));
     EXPECT_FALSE(measureTone({1, 2, 3}, 0.5));
+}
+
+TEST(ToneSurveyTest, ANeutralToneMustBeClearlyShorterThanItsSyllablesFullTones)
+{
+    const std::vector<double> level = contourThrough({{0, 12}, {1, 11.8}});
+    const std::vector<double> neutral = contourThrough({{0, 4}, {1, 3}}, 40);
+    ToneSurvey survey;
+    for (const char* syllable : {"ma", "fei"})
+        survey.add(QString::fromLatin1(syllable) + u'1', QString::fromLatin1(syllable), 1, measureTone(level, 0.5));
+    survey.add(QStringLiteral("ma0"), QStringLiteral("ma"), 0, measureTone(neutral, 0.25));
+    survey.add(QStringLiteral("fei0"), QStringLiteral("fei"), 0, measureTone(neutral, 0.45));
+    survey.add(QStringLiteral("hm0"), QStringLiteral("hm"), 0, measureTone(neutral, 0.2)); // nothing to compare with
+
+    const QString failures = survey.failures().join(u'\n');
+    EXPECT_FALSE(failures.contains(QStringLiteral("ma0"))) << failures.toStdString();
+    EXPECT_TRUE(failures.contains(QStringLiteral("fei0"))) << failures.toStdString();
+    EXPECT_TRUE(failures.contains(QStringLiteral("hm0"))) << failures.toStdString();
+    EXPECT_NEAR(survey.shareRight(0), 1 / 3.0, 1e-9);
+}
+
+TEST(PitchContourTest, FollowsTheVowelNotTheConsonantBeforeIt)
+{
+    // 20 ms of silence, a consonant's hiss with a short buzz far above the
+    // voice, then a vowel of six harmonics falling from 140 to 130 Hz.
+    const int rate = 22050;
+    Recording recording{rate, {}};
+    auto append = [&](double seconds, const std::function<float(int)>& sample) {
+        for (int i = 0; i < int(seconds * rate); ++i)
+            recording.samples.push_back(sample(i));
+    };
+    unsigned noise = 1;
+    auto hiss = [&](int) {
+        noise = noise * 1103515245u + 12345u;
+        return 0.15f * (float((noise >> 16) & 0x7fff) / 16384.0f - 1.0f);
+    };
+    double phase = 0;
+    auto voiced = [&](double fromHz, double toHz, double seconds, float amplitude) {
+        return [=, &phase](int i) {
+            phase += 2 * M_PI * (fromHz + (toHz - fromHz) * i / (seconds * rate)) / rate;
+            double value = 0;
+            for (int harmonic = 1; harmonic <= 6; ++harmonic)
+                value += std::sin(harmonic * phase) / harmonic;
+            return float(amplitude * value / 2);
+        };
+    };
+    append(0.02, [](int) { return 0.0f; });
+    append(0.05, hiss);
+    append(0.025, voiced(320, 320, 0.025, 0.15f));
+    append(0.04, hiss);
+    append(0.3, voiced(140, 130, 0.3, 0.5f));
+    append(0.02, [](int) { return 0.0f; });
+
+    const std::vector<double> contour = pitchContour(recording);
+    ASSERT_GE(contour.size(), 40u);
+    const auto [lowest, highest] = std::minmax_element(contour.begin(), contour.end());
+    EXPECT_GE(*lowest, 12 * std::log2(129 / 110.0));
+    EXPECT_LE(*highest, 12 * std::log2(141 / 110.0));
 }
 
 // ------------------------------------------------------- sample tidying
@@ -406,7 +466,7 @@ TEST_F(TinyPackTest, PitchCheckFindsEachToneInItsShapeAndNamesAWrongOne)
         ASSERT_TRUE(recording) << job.stem.toStdString();
         EXPECT_EQ(soundFault(*recording), QString()) << job.stem.toStdString();
         const double seconds = double(recording->samples.size()) / recording->rate;
-        survey.add(job.stem, job.tone, measureTone(pitchContour(*recording), seconds));
+        survey.add(job.stem, toneless(job), job.tone, measureTone(pitchContour(*recording), seconds));
     }
     EXPECT_TRUE(survey.failures().isEmpty()) << survey.report().join(u'\n').toStdString();
     EXPECT_GE(survey.levelToDip(), 8);
@@ -415,7 +475,7 @@ TEST_F(TinyPackTest, PitchCheckFindsEachToneInItsShapeAndNamesAWrongOne)
 
     // A falling recording filed as a rising one is named.
     const std::optional<Recording> falling = decodeRecording(path(QStringLiteral("ma4.mp3")));
-    survey.add(QStringLiteral("ma4 as ma2"), 2, measureTone(pitchContour(*falling), 0.5));
+    survey.add(QStringLiteral("ma4 as ma2"), QStringLiteral("ma"), 2, measureTone(pitchContour(*falling), 0.5));
     EXPECT_TRUE(survey.failures().join(u' ').contains(QStringLiteral("ma4 as ma2")));
 }
 

@@ -1,6 +1,7 @@
 #include "pitch_check.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <aubio/aubio.h>
 #include <sndfile.h>
@@ -12,11 +13,22 @@
 namespace {
 
 constexpr double StepSeconds = 0.005;
-constexpr int WindowSamples = 1024;
+constexpr std::size_t WindowSamples = 1024;
 // Quieter steps are consonants or silence.
 constexpr double VoicedLevel = 0.02;
+// A voiced step's window repeats itself at its period at least this well
+// (1 is a perfect repeat), compared over three periods.
+constexpr double Periodic = 0.6;
+constexpr std::size_t PeriodsCompared = 3;
+// How much better the window must repeat at twice the period to take the
+// octave below.
+constexpr double OctaveMargin = 0.1;
 constexpr double LowestHz = 60;
 constexpr double HighestHz = 400;
+// A syllable's pitch moves smoothly: a short stretch of steps parted from
+// the rest by a larger leap is a consonant's buzz or the tracker's slip.
+constexpr double LargestLeap = 4;
+constexpr std::size_t ShortestStretch = 6;
 constexpr std::size_t FewestSteps = 8;
 
 // Goals of the range: each shape right on this share of its tone's files,
@@ -25,6 +37,9 @@ constexpr double ShapeGoal = 0.97;
 constexpr double LevelToDipGoal = 8;
 constexpr double FallGoal = 6;
 constexpr double RiseGoal = 4;
+// A neutral tone lasts at most this share of its syllable's full tones
+// (the median of their lengths).
+constexpr double NeutralShare = 0.8;
 
 double median(std::vector<double> values)
 {
@@ -46,6 +61,96 @@ double mean(std::vector<double>::const_iterator from, std::vector<double>::const
 double semitonesAboveBottom(double hz)
 {
     return 12.0 * std::log2(hz / Speaker.bottomHz);
+}
+
+// How alike the middle of the tracker's window (where the pitch moves
+// least) is to itself one period later: near 1 for a steady vowel, near 0
+// for a consonant's noise. Zero where the window is not full yet or the
+// periods do not fit in it.
+double periodicity(const Recording& recording, std::size_t windowEnd, double hz)
+{
+    const auto period = std::size_t(std::lround(recording.rate / hz));
+    const std::size_t span = PeriodsCompared * period;
+    if (period == 0 || span > WindowSamples || windowEnd < WindowSamples)
+        return 0;
+    const float* from = recording.samples.data() + windowEnd - (WindowSamples + span) / 2;
+    double product = 0;
+    double early = 0;
+    double late = 0;
+    for (std::size_t i = 0; i + period < span; ++i) {
+        product += double(from[i]) * from[i + period];
+        early += double(from[i]) * from[i];
+        late += double(from[i + period]) * from[i + period];
+    }
+    return early > 0 && late > 0 ? product / std::sqrt(early * late) : 0;
+}
+
+// The pitch of each loud step that is voiced, in semitones above the bottom
+// of the range. yinfft's confidence is no use, and it reports a pitch for a
+// consonant's noise, or an octave too high in a close vowel; the window's
+// own repetition settles both.
+std::vector<double> voicedPitches(const Recording& recording)
+{
+    const uint_t hop = uint_t(std::lround(recording.rate * StepSeconds));
+    const std::unique_ptr<aubio_pitch_t, void (*)(aubio_pitch_t*)> tracker(
+        new_aubio_pitch("yinfft", WindowSamples, hop, uint_t(recording.rate)), del_aubio_pitch);
+    const std::unique_ptr<fvec_t, void (*)(fvec_t*)> input(new_fvec(hop), del_fvec);
+    const std::unique_ptr<fvec_t, void (*)(fvec_t*)> output(new_fvec(1), del_fvec);
+    if (!tracker || !input || !output)
+        return {};
+    aubio_pitch_set_unit(tracker.get(), "Hz");
+    aubio_pitch_set_silence(tracker.get(), -50);
+
+    std::vector<double> pitches;
+    for (std::size_t at = 0; at + hop <= recording.samples.size(); at += hop) {
+        double energy = 0;
+        for (uint_t i = 0; i < hop; ++i) {
+            const float sample = recording.samples[at + i];
+            input->data[i] = sample;
+            energy += double(sample) * sample;
+        }
+        aubio_pitch_do(tracker.get(), input.get(), output.get());
+        double hz = output->data[0];
+        if (std::sqrt(energy / hop) < VoicedLevel || hz < LowestHz || hz > HighestHz)
+            continue;
+        double repeat = periodicity(recording, at + hop, hz);
+        if (hz / 2 >= LowestHz) {
+            const double octaveBelow = periodicity(recording, at + hop, hz / 2);
+            if (octaveBelow > repeat + OctaveMargin) {
+                hz /= 2;
+                repeat = octaveBelow;
+            }
+        }
+        if (repeat >= Periodic)
+            pitches.push_back(semitonesAboveBottom(hz));
+    }
+    return pitches;
+}
+
+// A median of five steps drops a lone octave jump.
+std::vector<double> smoothed(const std::vector<double>& pitches)
+{
+    std::vector<double> values(pitches.size());
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const std::size_t from = i < 2 ? 0 : i - 2;
+        const std::size_t to = std::min(pitches.size(), i + 3);
+        values[i] = median({pitches.begin() + std::ptrdiff_t(from), pitches.begin() + std::ptrdiff_t(to)});
+    }
+    return values;
+}
+
+std::vector<double> withoutShortStretches(const std::vector<double>& pitches)
+{
+    std::vector<double> kept;
+    std::size_t from = 0;
+    for (std::size_t i = 1; i <= pitches.size(); ++i) {
+        if (i < pitches.size() && std::abs(pitches[i] - pitches[i - 1]) <= LargestLeap)
+            continue;
+        if (i - from >= ShortestStretch)
+            kept.insert(kept.end(), pitches.begin() + std::ptrdiff_t(from), pitches.begin() + std::ptrdiff_t(i));
+        from = i;
+    }
+    return kept;
 }
 
 } // namespace
@@ -97,39 +202,7 @@ QString soundFault(const Recording& recording)
 
 std::vector<double> pitchContour(const Recording& recording)
 {
-    const uint_t hop = uint_t(std::lround(recording.rate * StepSeconds));
-    const std::unique_ptr<aubio_pitch_t, void (*)(aubio_pitch_t*)> tracker(
-        new_aubio_pitch("yinfft", WindowSamples, hop, uint_t(recording.rate)), del_aubio_pitch);
-    const std::unique_ptr<fvec_t, void (*)(fvec_t*)> input(new_fvec(hop), del_fvec);
-    const std::unique_ptr<fvec_t, void (*)(fvec_t*)> output(new_fvec(1), del_fvec);
-    if (!tracker || !input || !output)
-        return {};
-    aubio_pitch_set_unit(tracker.get(), "Hz");
-    aubio_pitch_set_silence(tracker.get(), -50);
-
-    std::vector<double> contour;
-    for (std::size_t at = 0; at + hop <= recording.samples.size(); at += hop) {
-        double energy = 0;
-        for (uint_t i = 0; i < hop; ++i) {
-            const float sample = recording.samples[at + i];
-            input->data[i] = sample;
-            energy += double(sample) * sample;
-        }
-        aubio_pitch_do(tracker.get(), input.get(), output.get());
-        const double hz = output->data[0];
-        // yinfft reports no confidence; loudness and the range tell voiced
-        // steps apart.
-        if (std::sqrt(energy / hop) >= VoicedLevel && hz >= LowestHz && hz <= HighestHz)
-            contour.push_back(semitonesAboveBottom(hz));
-    }
-    // A median of five steps drops a lone octave jump.
-    std::vector<double> smoothed(contour.size());
-    for (std::size_t i = 0; i < contour.size(); ++i) {
-        const std::size_t from = i < 2 ? 0 : i - 2;
-        const std::size_t to = std::min(contour.size(), i + 3);
-        smoothed[i] = median({contour.begin() + std::ptrdiff_t(from), contour.begin() + std::ptrdiff_t(to)});
-    }
-    return smoothed;
+    return withoutShortStretches(smoothed(voicedPitches(recording)));
 }
 
 std::optional<ToneMeasure> measureTone(const std::vector<double>& contour, double seconds)
@@ -167,61 +240,92 @@ bool hasToneShape(int tone, const ToneMeasure& m)
     case 4:
         return m.start - m.end >= 4 && m.start >= top - 5;
     default:
-        return m.median <= top / 2 && m.highest - m.lowest <= top / 2 && m.seconds <= 0.5;
+        return m.median <= top / 2 && m.lowest >= top / 8 && m.highest - m.lowest <= 3;
     }
 }
 
-void ToneSurvey::add(const QString& name, int tone, const std::optional<ToneMeasure>& measure)
+void ToneSurvey::add(const QString& name, const QString& syllable, int tone, const std::optional<ToneMeasure>& measure)
 {
-    Tone& entry = tones_[std::clamp(tone, 0, 4)];
-    ++entry.files;
-    if (!measure || !hasToneShape(tone, *measure))
-        entry.wrong.append(name);
-    if (!measure)
-        return;
-    if (tone == 1)
-        entry.values.push_back(measure->median);
-    else if (tone == 2)
-        entry.values.push_back(measure->end - measure->start);
-    else if (tone == 3)
-        entry.values.push_back(measure->lowest);
-    else if (tone == 4)
-        entry.values.push_back(measure->start - measure->end);
+    entries_.push_back({name, syllable, std::clamp(tone, 0, 4), measure});
+}
+
+int ToneSurvey::files(int tone) const
+{
+    return int(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.tone == tone; }));
+}
+
+QStringList ToneSurvey::wrong(int tone) const
+{
+    QHash<QString, std::vector<double>> fullLengths;
+    for (const Entry& entry : entries_)
+        if (entry.tone != 0 && entry.measure)
+            fullLengths[entry.syllable].push_back(entry.measure->seconds);
+    QStringList names;
+    for (const Entry& entry : entries_) {
+        if (entry.tone != tone)
+            continue;
+        bool right = entry.measure && hasToneShape(tone, *entry.measure);
+        // NaN (no full tone to compare with) fails as well.
+        if (right && tone == 0)
+            right = entry.measure->seconds <= NeutralShare * median(fullLengths.value(entry.syllable));
+        if (!right)
+            names.append(entry.name);
+    }
+    return names;
+}
+
+std::vector<double> ToneSurvey::figures(int tone) const
+{
+    std::vector<double> values;
+    for (const Entry& entry : entries_) {
+        if (entry.tone != tone || !entry.measure)
+            continue;
+        const ToneMeasure& m = *entry.measure;
+        if (tone == 1)
+            values.push_back(m.median);
+        else if (tone == 2)
+            values.push_back(m.end - m.start);
+        else if (tone == 3)
+            values.push_back(m.lowest);
+        else if (tone == 4)
+            values.push_back(m.start - m.end);
+    }
+    return values;
 }
 
 double ToneSurvey::shareRight(int tone) const
 {
-    const Tone& entry = tones_[tone];
-    return entry.files == 0 ? 1.0 : double(entry.files - entry.wrong.size()) / entry.files;
+    const int count = files(tone);
+    return count == 0 ? 1.0 : double(count - wrong(tone).size()) / count;
 }
 
 double ToneSurvey::levelToDip() const
 {
-    return median(tones_[1].values) - median(tones_[3].values);
+    return median(figures(1)) - median(figures(3));
 }
 
 double ToneSurvey::fall() const
 {
-    return median(tones_[4].values);
+    return median(figures(4));
 }
 
 double ToneSurvey::rise() const
 {
-    return median(tones_[2].values);
+    return median(figures(2));
 }
 
 QStringList ToneSurvey::report() const
 {
     QStringList lines;
     for (int tone = 1; tone <= 5; ++tone) {
-        const Tone& entry = tones_[tone % 5];
+        const QStringList off = wrong(tone % 5);
         QString line = QStringLiteral("tone %1 shape right: %2 of %3 (%4 %)")
                            .arg(tone % 5)
-                           .arg(entry.files - entry.wrong.size())
-                           .arg(entry.files)
+                           .arg(files(tone % 5) - off.size())
+                           .arg(files(tone % 5))
                            .arg(100 * shareRight(tone % 5), 0, 'f', 1);
-        if (!entry.wrong.isEmpty())
-            line += QStringLiteral("; off: ") + entry.wrong.mid(0, 12).join(QStringLiteral(", "));
+        if (!off.isEmpty())
+            line += QStringLiteral("; off: ") + off.mid(0, 12).join(QStringLiteral(", "));
         lines.append(line);
     }
     lines.append(QStringLiteral("tone 1 above tone 3's low point: %1 st; tone 4 falls %2 st; tone 2 rises %3 st (medians)")
@@ -239,7 +343,7 @@ QStringList ToneSurvey::failures() const
             failures.append(QStringLiteral("tone %1 has its shape in only %2 % of its recordings; off: %3")
                                 .arg(tone)
                                 .arg(100 * shareRight(tone), 0, 'f', 1)
-                                .arg(tones_[tone].wrong.join(QStringLiteral(", "))));
+                                .arg(wrong(tone).join(QStringLiteral(", "))));
     }
     // NaN (no files of a tone) fails as well.
     if (!(levelToDip() >= LevelToDipGoal))

@@ -52,15 +52,18 @@ std::optional<ToneMeasure> measureTone(const std::vector<double>& contour, doubl
 
 // Whether a contour has its tone's shape: 1 high and level, 2 rising to the
 // top, 3 dipping to the bottom and rising again, 4 falling from the top, 0
-// (neutral) short, in the lower half and without a large move.
+// (neutral) mid-low and nearly level. (A neutral tone's shortness is judged
+// by the survey, against the same syllable's full tones.)
 bool hasToneShape(int tone, const ToneMeasure& measure);
 
 // The check over a set of recordings: per tone, how many have the right
-// shape, and the figures a speaker's range is judged by.
+// shape, and the figures a speaker's range is judged by. A neutral tone
+// must also be clearly shorter than its syllable's full tones.
 class ToneSurvey {
 public:
-    // `name` is what a failure calls the recording.
-    void add(const QString& name, int tone, const std::optional<ToneMeasure>& measure);
+    // `name` is what a failure calls the recording; `syllable` is the same
+    // for the recordings of one syllable in its five tones.
+    void add(const QString& name, const QString& syllable, int tone, const std::optional<ToneMeasure>& measure);
 
     // One line per tone, then the semitone figures.
     QStringList report() const;
@@ -73,11 +76,18 @@ public:
     double rise() const;       // median tone 2 end − start
 
 private:
-    struct Tone {
-        int files = 0;
-        QStringList wrong;
-        std::vector<double> values; // the figure of that tone, per file
+    struct Entry {
+        QString name;
+        QString syllable;
+        int tone = 0;
+        std::optional<ToneMeasure> measure;
     };
-    Tone tones_[5];
-    std::vector<double> dips_; // tone 3 low points
+    int files(int tone) const;
+    // The recordings of a tone off its shape, or for the neutral tone
+    // either off its shape or too long.
+    QStringList wrong(int tone) const;
+    // The figure of a tone (the medians are taken of it), per recording.
+    std::vector<double> figures(int tone) const;
+
+    std::vector<Entry> entries_;
 };

@@ -249,6 +249,11 @@ QString recordingPath(const QString& stem)
     return QStringLiteral("data/mp3/") + stem + QStringLiteral(".mp3");
 }
 
+QString toneless(const RecordingJob& job)
+{
+    return job.spoken.chopped(1) + (job.erhua ? QStringLiteral("r") : QString());
+}
+
 QList<RecordingJob> recordingJobs(bool tiny)
 {
     QList<RecordingJob> jobs;

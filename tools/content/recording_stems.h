@@ -32,6 +32,10 @@ std::optional<RecordingJob> recordingJobFor(const QString& stem);
 // The relative path of a stem's recording.
 QString recordingPath(const QString& stem);
 
+// What a job says without its tone, the same for a syllable's five tones:
+// "lv" for "lü0" and "lv4", "nar" for "nar3".
+QString toneless(const RecordingJob& job);
+
 // A stem the program can ask for, with the file (and line) that asks for
 // it. A syllable that gives no stem at all has an empty stem.
 struct AskedStem {

@@ -315,7 +315,7 @@ void validateRecordings(const BuildContext& context, Validation& validation)
         validation.check(seconds > 0.1 && seconds < 2.0, QStringLiteral("%1 lasts %2 s").arg(relative).arg(seconds, 0, 'f', 2));
         const QString fault = soundFault(*recording);
         validation.check(fault.isEmpty(), QStringLiteral("%1 is %2").arg(relative, fault));
-        survey.add(relative, job.tone, measureTone(pitchContour(*recording), seconds));
+        survey.add(relative, toneless(job), job.tone, measureTone(pitchContour(*recording), seconds));
     }
     validation.count(QStringLiteral("syllable recordings"), jobs.size());
     validation.counts += survey.report();

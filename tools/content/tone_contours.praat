@@ -3,10 +3,11 @@
 #   praat --run tone_contours.praat JOBS BOTTOM_HZ SEMITONES
 #
 # JOBS is a text file of lines "input.wav<TAB>output.wav<TAB>tone<TAB>seed",
-# the tone 0 (neutral) to 4, the seed a number of the syllable's own. Each tone's targets are pairs of a share of the voiced
-# span and a height on the speaker's range (0 its bottom, BOTTOM_HZ; 1 its
-# top, SEMITONES higher). The pitch tier replaces the syllable's own, and
-# overlap-add resynthesis keeps the voice.
+# the tone 0 (neutral) to 4, the seed a number of the syllable's own. Each
+# tone's targets are pairs of a share of the voiced span and a height on the
+# speaker's range (0 its bottom, BOTTOM_HZ; 1 its top, SEMITONES higher).
+# The pitch tier replaces the syllable's own, and overlap-add resynthesis
+# keeps the voice.
 form Tone contours
   sentence jobs
   positive bottom
@@ -87,9 +88,17 @@ for job to count
   manipulation = To Manipulation: 0.01, 60, 500
   plusObject: tier
   Replace pitch tier
-  # The neutral tone is short.
+  # The neutral tone's voiced part is short; a consonant before it keeps
+  # its length, so it stays clear.
   durations = Create DurationTier: "durations", 0, duration
-  Add point: 0, if tone = 0 then 0.75 else 1 fi
+  if tone = 0
+    if voice_start > 0.01
+      Add point: voice_start - 0.01, 1
+    endif
+    Add point: voice_start, 0.6
+  else
+    Add point: 0, 1
+  endif
   plusObject: manipulation
   Replace duration tier
   selectObject: manipulation
