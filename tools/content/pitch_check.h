@@ -32,7 +32,8 @@ std::optional<Recording> decodeRecording(const QString& path);
 QString soundFault(const Recording& recording);
 
 // The pitch of each voiced 5 ms step, in semitones above the bottom of the
-// speaker's range, with single-step jumps (octave errors) smoothed out.
+// speaker's range: lone jumps (octave errors) smoothed out, and short
+// stretches apart from the rest (a consonant's buzz) left out.
 std::vector<double> pitchContour(const Recording& recording);
 
 // A contour's landmarks, in semitones above the bottom of the range; the
