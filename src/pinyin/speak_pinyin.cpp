@@ -34,6 +34,12 @@ std::optional<QString> NumberedSyllable(const QString& syllable)
             return syllable + u'0';
         return syllable.left(length - n) + form->plain.toString() + QString::number(form->tone);
     }
+    // Erhua: a syllable with an "r" joined to its final reads as that
+    // syllable with the "r" before the tone digit (nǎr → nar3).
+    if (length > 1 && syllable.endsWith(u'r')) {
+        if (const std::optional<QString> stem = NumberedSyllable(syllable.chopped(1)))
+            return stem->chopped(1) + u'r' + stem->back();
+    }
     return std::nullopt;
 }
 

@@ -14,7 +14,8 @@
 // "lve4"), or none when no ending of it is a marked form of ToneTable.
 // The longest ending that is one wins; the letters before it stay as written
 // ("Nǐ" → "Ni3"). A neutral-tone ending keeps the whole syllable as written
-// and adds "0" ("lü" → "lü0").
+// and adds "0" ("lü" → "lü0"). An erhua syllable, one whose final has an
+// "r" joined to it, puts the "r" before the tone digit ("diǎnr" → "dianr3").
 std::optional<QString> NumberedSyllable(const QString& syllable);
 
 // The part of the text that the current or last reading has not taken yet;

@@ -55,6 +55,13 @@ QPoint exampleWordAt(int k, int count)
 
 } // namespace
 
+QString finalModelRecording(int index)
+{
+    if (index < 0 || index >= int(std::size(FinalModels)))
+        return {};
+    return QLatin1String(FinalModels[index].recording);
+}
+
 FinalsPage::FinalsPage(QWidget* parent) : SoundStudyPage(finalsLayout(), parent)
 {
     // As designed, before the first selection.
@@ -83,7 +90,7 @@ void FinalsPage::TntStringGrid2Click()
     for (int k = 0; k < count; ++k)
         createExample(section.examples[k], exampleWordAt(k, count));
 
-    recordingPath_ = AppDir() + QStringLiteral("data\\mp3\\") + QLatin1String(model.recording) + QStringLiteral(".mp3");
+    recordingPath_ = AppDir() + QStringLiteral("data\\mp3\\") + finalModelRecording(index) + QStringLiteral(".mp3");
     ModelPath() = recordingPath_;
     DrawModelWaveform();
     lessonButton_->setText(QStringLiteral("View Lesson About - ") + final);

@@ -20,3 +20,7 @@ protected:
 private:
     QString recordingPath_;
 };
+
+// The stem of the model recording of the final at an index ("ei1"); empty
+// outside the table.
+QString finalModelRecording(int index);

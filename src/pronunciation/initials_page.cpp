@@ -38,6 +38,13 @@ SoundStudyLayout initialsLayout()
 
 } // namespace
 
+QString initialModelRecording(int index)
+{
+    if (index < 0 || index >= int(std::size(InitialModels)))
+        return {};
+    return QLatin1String(InitialModels[index].recording);
+}
+
 InitialsPage::InitialsPage(QWidget* parent) : SoundStudyPage(initialsLayout(), parent)
 {
     // The Flash lesson of each initial arrives with the lessons' download.
@@ -62,7 +69,7 @@ void InitialsPage::TntStringGrid1Click()
     bigLabel_->setText(initial);
     loadMouthPicture(initial);
 
-    const QString path = AppDir() + QStringLiteral("data\\mp3\\") + QLatin1String(model.recording) + QStringLiteral(".mp3");
+    const QString path = AppDir() + QStringLiteral("data\\mp3\\") + initialModelRecording(index) + QStringLiteral(".mp3");
     if (!openIntoCurrentSound(path))
         return;
     // The selection made at start-up prepares the model without playing it.

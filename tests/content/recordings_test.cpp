@@ -1,9 +1,11 @@
+#include "pitch_check.h"
 #include "recording_audio.h"
 #include "recording_stems.h"
 #include "stages.h"
 
 #include "pinyin/pinyin_tables.h"
 #include "pinyin/speak_pinyin.h"
+#include "content/text_readers.h"
 #include "platform/bass/bass.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -28,8 +31,17 @@ BuildContext tinyContext(const QString& folder)
 {
     BuildContext::Options options;
     options.outputFolder = folder;
+    options.courseFolder = QStringLiteral(TONAVO_LANGUAGE_DIR "/..");
+    options.sourcesFolder = QStringLiteral(TONAVO_FIXTURES_DIR "/content");
     options.tiny = true;
     return BuildContext(options);
+}
+
+// The whole tiny pack: the recordings read the texts the other stages write.
+void buildTinyPack(BuildContext& context)
+{
+    for (const BuildStage& stage : allStages())
+        stage.build(context);
 }
 
 QByteArray fileBytes(const QString& path)
@@ -193,25 +205,144 @@ TEST(RecordingStemsTest, CoverEveryStemTheReaderAsksFor)
 
     // What other pages ask for by name, and the syllables without marked forms.
     for (const char* stem : {"lv1", "lv0", "lve4", "lue4", "nv3", "lü0", "nü0", "lüe0", "nüe0", "bo1", "zhi1",
-                             "ri1", "er2", "yi1", "wu1", "yu1", "ong1", "ng2", "m4", "n3", "hm1", "eh1", "kei0", "lo0"})
+                             "ri1", "er2", "yi1", "wu1", "yu1", "ong1", "ei1", "ng2", "m4", "n3", "hm1", "eh1", "kei0", "lo0"})
         EXPECT_TRUE(stems.contains(QString::fromUtf8(stem))) << stem;
 }
 
-TEST(RecordingStemsTest, VoiceGetsTonesItUnderstands)
+TEST(RecordingStemsTest, AskedStemsAreMadeAsTheVoiceUnderstandsThem)
 {
-    const QList<RecordingJob> jobs = recordingJobs(false);
-    auto spokenFor = [&](const QString& stem) {
-        const auto job = std::find_if(jobs.begin(), jobs.end(), [&](const RecordingJob& j) { return j.stem == stem; });
-        return job == jobs.end() ? QString() : job->spoken;
+    struct Case {
+        const char16_t* stem;
+        const char16_t* file;   // nullptr: no recording can be made
+        const char16_t* spoken;
+        bool erhua;
     };
-    const QList<std::pair<QString, QString>> cases = {
-        {QStringLiteral("ma0"), QStringLiteral("ma5")},     {QStringLiteral("zhuang3"), QStringLiteral("zhuang3")},
-        {QStringLiteral("lv4"), QStringLiteral("lv4")},     {QStringLiteral("lü0"), QStringLiteral("lv5")},
-        {QStringLiteral("nüe0"), QStringLiteral("nve5")},   {QStringLiteral("lue4"), QStringLiteral("lve4")},
-        {QStringLiteral("eh2"), QStringLiteral("ê2")},      {QStringLiteral("e2"), QStringLiteral("e2")},
+    const Case cases[] = {
+        {u"ma0", u"ma0", u"ma5", false},       {u"zhuang3", u"zhuang3", u"zhuang3", false},
+        {u"lv4", u"lv4", u"lv4", false},       {u"lü0", u"lü0", u"lv5", false},
+        {u"nüe0", u"nüe0", u"nve5", false},    {u"lue4", u"lue4", u"lve4", false},
+        {u"eh2", u"eh2", u"ê2", false},        {u"e2", u"e2", u"e2", false},
+        // The lone nasals are drawn out so the voice gives them a tone.
+        {u"m2", u"m2", u"mmm2", false},        {u"hm0", u"hm0", u"hmmm5", false},
+        // Letters as some texts capitalise them; the file is lower case.
+        {u"Ni3", u"ni3", u"ni3", false},       {u"ei1", u"ei1", u"ei1", false},
+        // Erhua: the syllable without its "r", marked to get one.
+        {u"nar3", u"nar3", u"na3", true},      {u"dianr3", u"dianr3", u"dian3", true},
+        {u"zher4", u"zher4", u"zhe4", true},   {u"er3", u"er3", u"er3", false},
+        // Not syllables, or no tone digit the program uses.
+        {u"xyz3", nullptr, nullptr, false},    {u"ma5", nullptr, nullptr, false},
+        {u"err3", nullptr, nullptr, false},    {u"ma", nullptr, nullptr, false},
+        {u"fǐang0", nullptr, nullptr, false},  {u"3", nullptr, nullptr, false},
     };
-    for (const auto& [stem, spoken] : cases)
-        EXPECT_EQ(spokenFor(stem), spoken) << stem.toStdString();
+    for (const Case& c : cases) {
+        const QString stem = QString::fromUtf16(c.stem);
+        SCOPED_TRACE(stem.toStdString());
+        const std::optional<RecordingJob> job = recordingJobFor(stem);
+        ASSERT_EQ(job.has_value(), c.file != nullptr);
+        if (!job)
+            continue;
+        EXPECT_EQ(job->stem, QString::fromUtf16(c.file));
+        EXPECT_EQ(job->spoken, QString::fromUtf16(c.spoken));
+        EXPECT_EQ(job->tone, stem.back().digitValue());
+        EXPECT_EQ(job->erhua, c.erhua);
+    }
+}
+
+// ------------------------------------------------------------ tone rules
+
+// A contour through the points (share of its span, semitones), one value
+// per 5 ms step.
+std::vector<double> contourThrough(const std::vector<std::pair<double, double>>& points, int steps = 100)
+{
+    std::vector<double> values;
+    for (int i = 0; i < steps; ++i) {
+        const double t = i / double(steps - 1);
+        std::size_t k = 1;
+        while (k + 1 < points.size() && points[k].first < t)
+            ++k;
+        const double share = (t - points[k - 1].first) / (points[k].first - points[k - 1].first);
+        values.push_back(points[k - 1].second + share * (points[k].second - points[k - 1].second));
+    }
+    return values;
+}
+
+TEST(ToneShapeTest, EachToneContourHasItsOwnShapeOnly)
+{
+    const std::vector<double> contours[5] = {
+        contourThrough({{0, 4}, {1, 3}}),                    // neutral: mid-low, nearly level
+        contourThrough({{0, 12}, {1, 11.6}}),                // 1: high, level
+        contourThrough({{0, 5}, {0.2, 4.6}, {1, 12}}),       // 2: rising to the top
+        contourThrough({{0, 3.6}, {0.3, 0}, {0.45, 0}, {1, 9}}), // 3: dip, then up
+        contourThrough({{0, 12}, {1, 0}}),                   // 4: falling
+    };
+    for (int made = 0; made <= 4; ++made) {
+        const std::optional<ToneMeasure> measure = measureTone(contours[made], 0.5);
+        ASSERT_TRUE(measure);
+        for (int judged = 0; judged <= 4; ++judged)
+            EXPECT_EQ(hasToneShape(judged, *measure), made == judged) << "contour of tone " << made << ", rule of tone " << judged;
+    }
+    // A level contour in the middle of the range is no tone 1, one at the
+    // very bottom no neutral tone.
+    EXPECT_FALSE(hasToneShape(1, *measureTone(contourThrough({{0, 6}, {1, 6}}), 0.5)));
+    EXPECT_FALSE(hasToneShape(0, *measureTone(contourThrough({{0, 0.8}, {1, 0.4}}), 0.3)));
+    EXPECT_FALSE(measureTone({1, 2, 3}, 0.5));
+}
+
+TEST(ToneSurveyTest, ANeutralToneMustBeClearlyShorterThanItsSyllablesFullTones)
+{
+    const std::vector<double> level = contourThrough({{0, 12}, {1, 11.8}});
+    const std::vector<double> neutral = contourThrough({{0, 4}, {1, 3}}, 40);
+    ToneSurvey survey;
+    for (const char* syllable : {"ma", "fei"})
+        survey.add(QString::fromLatin1(syllable) + u'1', QString::fromLatin1(syllable), 1, measureTone(level, 0.5));
+    survey.add(QStringLiteral("ma0"), QStringLiteral("ma"), 0, measureTone(neutral, 0.25));
+    survey.add(QStringLiteral("fei0"), QStringLiteral("fei"), 0, measureTone(neutral, 0.45));
+    survey.add(QStringLiteral("hm0"), QStringLiteral("hm"), 0, measureTone(neutral, 0.2)); // nothing to compare with
+
+    const QString failures = survey.failures().join(u'\n');
+    EXPECT_FALSE(failures.contains(QStringLiteral("ma0"))) << failures.toStdString();
+    EXPECT_TRUE(failures.contains(QStringLiteral("fei0"))) << failures.toStdString();
+    EXPECT_TRUE(failures.contains(QStringLiteral("hm0"))) << failures.toStdString();
+    EXPECT_NEAR(survey.shareRight(0), 1 / 3.0, 1e-9);
+}
+
+TEST(PitchContourTest, FollowsTheVowelNotTheConsonantBeforeIt)
+{
+    // 20 ms of silence, a consonant's hiss with a short buzz far above the
+    // voice, then a vowel of six harmonics falling from 140 to 130 Hz.
+    const int rate = 22050;
+    Recording recording{rate, {}};
+    auto append = [&](double seconds, const std::function<float(int)>& sample) {
+        for (int i = 0; i < int(seconds * rate); ++i)
+            recording.samples.push_back(sample(i));
+    };
+    unsigned noise = 1;
+    auto hiss = [&](int) {
+        noise = noise * 1103515245u + 12345u;
+        return 0.15f * (float((noise >> 16) & 0x7fff) / 16384.0f - 1.0f);
+    };
+    double phase = 0;
+    auto voiced = [&](double fromHz, double toHz, double seconds, float amplitude) {
+        return [=, &phase](int i) {
+            phase += 2 * M_PI * (fromHz + (toHz - fromHz) * i / (seconds * rate)) / rate;
+            double value = 0;
+            for (int harmonic = 1; harmonic <= 6; ++harmonic)
+                value += std::sin(harmonic * phase) / harmonic;
+            return float(amplitude * value / 2);
+        };
+    };
+    append(0.02, [](int) { return 0.0f; });
+    append(0.05, hiss);
+    append(0.025, voiced(320, 320, 0.025, 0.15f));
+    append(0.04, hiss);
+    append(0.3, voiced(140, 130, 0.3, 0.5f));
+    append(0.02, [](int) { return 0.0f; });
+
+    const std::vector<double> contour = pitchContour(recording);
+    ASSERT_GE(contour.size(), 40u);
+    const auto [lowest, highest] = std::minmax_element(contour.begin(), contour.end());
+    EXPECT_GE(*lowest, 12 * std::log2(129 / 110.0));
+    EXPECT_LE(*highest, 12 * std::log2(141 / 110.0));
 }
 
 // ------------------------------------------------------- sample tidying
@@ -242,7 +373,8 @@ TEST(TrimAndLevelTest, CutsSilenceAndLevelsLoudness)
 
         const MonoSamples out = trimAndLevel(samples, rate);
         const double seconds = double(out.size()) / rate;
-        EXPECT_NEAR(seconds, c.soundSeconds + std::min(c.leadSeconds, 0.02) + std::min(c.tailSeconds, 0.02), 0.005);
+        // The margins are there even where the input had no silence.
+        EXPECT_NEAR(seconds, c.soundSeconds + 0.04, 0.005);
         EXPECT_EQ(out.front(), 0);
         EXPECT_EQ(out.back(), 0);
         double energy = 0;
@@ -286,8 +418,7 @@ protected:
     {
         folder_ = new QTemporaryDir;
         BuildContext context = tinyContext(folder_->path());
-        recordingsStage().build(context);
-        clickSoundsStage().build(context);
+        buildTinyPack(context);
     }
     static void TearDownTestSuite()
     {
@@ -307,7 +438,7 @@ TEST_F(TinyPackTest, EveryRecordingOpensAndLastsLikeASyllable)
     ASSERT_FALSE(jobs.isEmpty());
     for (const RecordingJob& job : jobs) {
         const double seconds = decodedSeconds(path(job.stem + QStringLiteral(".mp3")));
-        EXPECT_GT(seconds, job.stem.endsWith(u'0') ? 0.15 : 0.3) << job.stem.toStdString();
+        EXPECT_GT(seconds, job.stem.endsWith(u'0') ? 0.15 : 0.25) << job.stem.toStdString(); // a lone hum is short
         EXPECT_LT(seconds, 0.9) << job.stem.toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("lü0.mp3"))));
@@ -316,7 +447,7 @@ TEST_F(TinyPackTest, EveryRecordingOpensAndLastsLikeASyllable)
     EXPECT_GE(ma.rate, 22050);
     const double peak = std::abs(*std::max_element(ma.samples.begin(), ma.samples.end(),
                                                    [](double a, double b) { return std::abs(a) < std::abs(b); }));
-    EXPECT_GT(peak, 0.5);
+    EXPECT_GT(peak, 0.4); // the levelled loudness of a re-intoned vowel
     EXPECT_LT(std::abs(ma.samples.front()), 0.02);
     EXPECT_LT(std::abs(ma.samples.back()), 0.02);
 
@@ -325,6 +456,66 @@ TEST_F(TinyPackTest, EveryRecordingOpensAndLastsLikeASyllable)
     recordingsStage().validate(context, validation);
     clickSoundsStage().validate(context, validation);
     EXPECT_TRUE(validation.failures.isEmpty()) << validation.failures.join(u'\n').toStdString();
+}
+
+TEST_F(TinyPackTest, PitchCheckFindsEachToneInItsShapeAndNamesAWrongOne)
+{
+    ToneSurvey survey;
+    for (const RecordingJob& job : recordingJobs(true)) {
+        const std::optional<Recording> recording = decodeRecording(path(job.stem + QStringLiteral(".mp3")));
+        ASSERT_TRUE(recording) << job.stem.toStdString();
+        EXPECT_EQ(soundFault(*recording), QString()) << job.stem.toStdString();
+        const double seconds = double(recording->samples.size()) / recording->rate;
+        survey.add(job.stem, toneless(job), job.tone, measureTone(pitchContour(*recording), seconds));
+    }
+    EXPECT_TRUE(survey.failures().isEmpty()) << survey.report().join(u'\n').toStdString();
+    EXPECT_GE(survey.levelToDip(), 8);
+    EXPECT_GE(survey.fall(), 6);
+    EXPECT_GE(survey.rise(), 4);
+
+    // A falling recording filed as a rising one is named.
+    const std::optional<Recording> falling = decodeRecording(path(QStringLiteral("ma4.mp3")));
+    survey.add(QStringLiteral("ma4 as ma2"), QStringLiteral("ma"), 2, measureTone(pitchContour(*falling), 0.5));
+    EXPECT_TRUE(survey.failures().join(u' ').contains(QStringLiteral("ma4 as ma2")));
+}
+
+TEST(AskedStemsTest, EveryStemTheTextsAskForIsFoundAndAMissingOneNamed)
+{
+    QTemporaryDir folder;
+    BuildContext context = tinyContext(folder.path());
+    for (const BuildStage& stage : allStages())
+        if (stage.name != u"recordings")
+            stage.build(context);
+
+    QList<AskedStem> asked = askedStems(context);
+    auto sourceOf = [&](const QString& stem) {
+        const auto found = std::find_if(asked.begin(), asked.end(), [&](const AskedStem& a) { return a.stem == stem; });
+        return found == asked.end() ? QString() : found->source;
+    };
+    // The pages' models, the exercise files and the tables all ask.
+    EXPECT_EQ(sourceOf(QStringLiteral("ei1")), QStringLiteral("the finals page's model of ei"));
+    EXPECT_EQ(sourceOf(QStringLiteral("lue4")), QStringLiteral("the syllable table, lüe"));
+    for (const char* file : {"pronunciation notes", "data/exercise/", "data/hsk/cs.txt", "data/picture/"})
+        EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                                [&](const AskedStem& a) { return a.source.startsWith(QLatin1String(file)); }))
+            << file;
+    EXPECT_TRUE(stemFailures(asked, [](const QString&) { return true; }).isEmpty());
+
+    // One stem without its recording, named with the file that asks for it.
+    const QStringList missing = stemFailures(asked, [](const QString& stem) { return stem != u"ei1"; });
+    EXPECT_EQ(missing, QStringList{QStringLiteral("the finals page's model of ei: stem \"ei1\" has no recording")});
+
+    // A card whose pinyin no recording can be made of, named by file and line.
+    const QString cards = folder.filePath(QStringLiteral("data/picture/fruit/fruit-list.txt"));
+    QFile file(cards);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QStringLiteral("坏果,Bad fruit,huài fǐang \r\n").toUtf8());
+    file.close();
+    const qsizetype lines = LoadLineList(cards).size();
+    const QStringList failures = stemFailures(askedStems(context), [](const QString&) { return true; });
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0], QStringLiteral("data/picture/fruit/fruit-list.txt line %1: stem \"fǐang0\" is no syllable a "
+                                          "recording can be made of").arg(lines));
 }
 
 TEST_F(TinyPackTest, TonesHaveTheirShapes)
@@ -395,14 +586,12 @@ TEST_F(TinyPackTest, RebuildsOnlyWhatIsMissingOrChanged)
     // The same build elsewhere makes the same bytes.
     QTemporaryDir other;
     BuildContext fresh = tinyContext(other.path());
-    recordingsStage().build(fresh);
-    clickSoundsStage().build(fresh);
+    buildTinyPack(fresh);
     EXPECT_EQ(packFiles(other.path()), before);
 
     // Nothing changed: nothing written.
     BuildContext again = tinyContext(other.path());
-    recordingsStage().build(again);
-    clickSoundsStage().build(again);
+    buildTinyPack(again);
     EXPECT_EQ(again.written(), 0);
 
     // A missing file and a stale recipe are remade, and only those.

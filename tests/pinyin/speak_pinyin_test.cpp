@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Neutral tone: the syllable exactly as written, then 0.
         NumberedCase{"ma", "ma0"}, NumberedCase{"lü", "lü0"}, NumberedCase{"lüe", "lüe0"},
         NumberedCase{"Ma", "Ma0"},
+        // Erhua: the syllable's stem with "r" before the digit; "er" itself
+        // stays a final.
+        NumberedCase{"nǎr", "nar3"}, NumberedCase{"diǎnr", "dianr3"}, NumberedCase{"huìr", "huir4"},
+        NumberedCase{"wánr", "wanr2"}, NumberedCase{"zhèr", "zher4"}, NumberedCase{"nar", "nar0"},
+        NumberedCase{"ěr", "er3"}, NumberedCase{"r", std::nullopt},
         // No marked ending: nothing to read.
         NumberedCase{"n", std::nullopt}, NumberedCase{"hm", std::nullopt}, NumberedCase{"hǎo,", std::nullopt},
         NumberedCase{"Ā", std::nullopt}, NumberedCase{"", std::nullopt}));

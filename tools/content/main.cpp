@@ -18,12 +18,6 @@
 
 namespace {
 
-QList<BuildStage> allStages()
-{
-    return {languageFilesStage(), recordingsStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage(),
-            exercisesStage(), pictureCardsStage(), readingStage(), wordReadingsStage()};
-}
-
 BuildContext::Options parseOptions(const QCoreApplication& application)
 {
     QCommandLineParser parser;

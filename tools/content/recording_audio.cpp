@@ -113,16 +113,18 @@ MonoSamples trimAndLevel(const MonoSamples& samples, int rate, const Levelling& 
     const double gain = std::min(levelling.loudness * 32767.0 / rms, levelling.peak * 32767.0 / peak);
 
     const std::ptrdiff_t length = end - begin;
-    const std::ptrdiff_t fade = std::min<std::ptrdiff_t>(std::lround(levelling.fade * rate), length / 2);
-    MonoSamples out(std::size_t(length), 0);
+    const std::ptrdiff_t fadeIn = std::min<std::ptrdiff_t>(std::lround(levelling.fade * rate), length / 2);
+    const std::ptrdiff_t fadeOut = std::min<std::ptrdiff_t>(std::lround(levelling.fadeOut * rate), length / 2);
+    const std::ptrdiff_t padBefore = std::max<std::ptrdiff_t>(0, margin - ((first - samples.begin()) - begin));
+    const std::ptrdiff_t padAfter = std::max<std::ptrdiff_t>(0, margin - (end - (last - samples.begin())));
+    MonoSamples out(std::size_t(padBefore + length + padAfter), 0);
     for (std::ptrdiff_t i = 0; i < length; ++i) {
         double value = double(samples[std::size_t(begin + i)]) * gain;
-        if (fade > 0) {
-            const std::ptrdiff_t edge = std::min(i, length - 1 - i);
-            if (edge < fade)
-                value *= double(edge) / double(fade);
-        }
-        out[std::size_t(i)] = std::int16_t(std::clamp(std::lround(value), -32768L, 32767L));
+        if (i < fadeIn)
+            value *= double(i) / double(fadeIn);
+        if (length - 1 - i < fadeOut)
+            value *= double(length - 1 - i) / double(fadeOut);
+        out[std::size_t(padBefore + i)] = std::int16_t(std::clamp(std::lround(value), -32768L, 32767L));
     }
     return out;
 }

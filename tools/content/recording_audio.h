@@ -31,17 +31,20 @@ struct Levelling {
     // Sound quieter than this share of full scale counts as silence at
     // either end.
     double silence = 0.02;
-    // Silence kept before and after the sound, in seconds.
+    // Silence kept before and after the sound, in seconds; added where the
+    // input has none.
     double margin = 0.02;
-    // Fade at both ends of what is kept, in seconds.
+    // Fades at the start and the end of what is kept, in seconds. The voice
+    // stops its last vowel abruptly; a longer fade lets it die away.
     double fade = 0.005;
+    double fadeOut = 0.05;
     // Loudness of the sounding part (RMS as a share of full scale), unless
     // that would push a peak past `peak`.
     double loudness = 0.16;
     double peak = 0.89; // about -1 dBFS
 };
 
-// Cuts the silence at both ends (keeping a short margin), fades the ends
-// and scales the rest to a common loudness. All-silent input gives
+// Cuts the silence at both ends (keeping a short margin of silence), fades
+// the ends and scales the rest to a common loudness. All-silent input gives
 // nothing.
 MonoSamples trimAndLevel(const MonoSamples& samples, int rate, const Levelling& levelling = {});

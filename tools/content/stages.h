@@ -2,7 +2,7 @@
 
 #include "build_context.h"
 
-// The stages of the content pack, in build order.
+// The stages of the content pack.
 BuildStage languageFilesStage();
 BuildStage recordingsStage();
 BuildStage clickSoundsStage();
@@ -12,3 +12,7 @@ BuildStage exercisesStage();
 BuildStage pictureCardsStage();
 BuildStage readingStage();
 BuildStage wordReadingsStage();
+
+// Every stage in build order. The recordings come after the text stages:
+// they record every stem the texts ask for.
+QList<BuildStage> allStages();

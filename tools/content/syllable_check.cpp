@@ -16,21 +16,14 @@ bool isHanCharacter(QChar character)
 
 } // namespace
 
-SyllableCheck::SyllableCheck(const BuildContext& context) : context_(context)
-{
-    if (context.tiny())
-        for (const RecordingJob& job : recordingJobs(false))
-            stems_.insert(job.stem);
-}
+SyllableCheck::SyllableCheck(const BuildContext& context) : context_(context) {}
 
 bool SyllableCheck::readable(const QString& syllable) const
 {
+    // The recordings stage, which runs last, records every stem the texts
+    // ask for that can be made, and its check finds any that is missing.
     const std::optional<QString> stem = NumberedSyllable(syllable);
-    if (!stem)
-        return false;
-    if (context_.tiny())
-        return stems_.contains(*stem);
-    return context_.outputExists(QStringLiteral("data/mp3/") + *stem + QStringLiteral(".mp3"));
+    return stem && recordingJobFor(*stem);
 }
 
 QString SyllableCheck::problem(const QString& word, const QString& pinyin) const

@@ -2,11 +2,10 @@
 
 #include "build_context.h"
 
-#include <QSet>
 #include <QString>
 
 // Answers whether a syllable can be read aloud: its stem names a recording
-// of the pack (in a tiny pack, one a full pack would have).
+// the recordings stage can make.
 class SyllableCheck {
 public:
     explicit SyllableCheck(const BuildContext& context);
@@ -21,5 +20,4 @@ public:
 
 private:
     const BuildContext& context_;
-    QSet<QString> stems_;
 };

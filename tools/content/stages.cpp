@@ -1,0 +1,7 @@
+#include "stages.h"
+
+QList<BuildStage> allStages()
+{
+    return {languageFilesStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage(),    exercisesStage(),
+            pictureCardsStage(),  readingStage(),     wordReadingsStage(), recordingsStage()};
+}
