@@ -1,3 +1,4 @@
+#include "character_notes.h"
 #include "stages.h"
 #include "tables.h"
 
@@ -14,12 +15,45 @@ namespace {
 constexpr qsizetype CommonCharacterCount = 3500;
 constexpr qsizetype HskWordCount = 1033;
 
+// A reviewed list of the character notes in course/characters/.
+QString reviewedList(const BuildContext& context, const QString& name)
+{
+    return context.options().courseFolder + QStringLiteral("/characters/") + name;
+}
+
+// The notes checked against the sources they were not made from.
+void validateCharacterNotes(const BuildContext& context, const QString& common, const QString& readings,
+                            const QString& notes, Validation& validation)
+{
+    const QString sources = context.options().sourcesFolder;
+    const TableSourcePaths paths;
+    const QHash<QString, QHash<QChar, QString>> unihan = readUnihanFields(
+        sources, paths.radicalStrokes, {QStringLiteral("kRSUnicode"), QStringLiteral("kTotalStrokes")});
+    NoteCheckSources check;
+    check.hanziRadicals = readTableSource(sources, paths.hanziRadicals);
+    check.decompositions = readTableSource(sources, paths.decomposition);
+    check.cjkRadicals = readTableSource(sources, paths.radicals);
+    check.dictionary = readTableSource(sources, paths.dictionary);
+    check.rsUnicode = unihan.value(QStringLiteral("kRSUnicode"));
+    check.totalStrokes = unihan.value(QStringLiteral("kTotalStrokes"));
+    check.radicalExceptions = readNoteExceptions(reviewedList(context, QStringLiteral("radicals.txt")));
+    check.radicalFormExceptions = readNoteExceptions(reviewedList(context, QStringLiteral("radical_forms.txt")));
+    check.meanings = readMeaningCorrections(reviewedList(context, QStringLiteral("meanings.txt")));
+    check.structures = readNoteExceptions(reviewedList(context, QStringLiteral("structures.txt")));
+    QList<CommonCharacter> characters;
+    for (qsizetype k = 0; 2 * k < common.size(); ++k)
+        characters.append({common[2 * k], readingsLookup(readings, common[2 * k]).split(QStringLiteral(", "))});
+    validateNotes(notes, characters, check, !context.tiny(), validation);
+}
+
 void buildTables(BuildContext& context)
 {
     QElapsedTimer clock;
     clock.start();
-    const TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, HskWordCount,
-                                            !context.tiny());
+    TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, HskWordCount,
+                                      !context.tiny());
+    applyMeaningCorrections(data, readMeaningCorrections(reviewedList(context, QStringLiteral("meanings.txt"))));
+    applyStructures(data, readNoteExceptions(reviewedList(context, QStringLiteral("structures.txt"))));
     const QMap<QString, QByteArray> files = tableFiles(data);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         context.writeOutput(it.key(), it.value());
@@ -80,6 +114,7 @@ void validateTables(const BuildContext& context, Validation& validation)
         }
         validation.check(spoken, QStringLiteral("HSK word %1 is not found at its record, or its pinyin has no recordings").arg(n));
     }
+    validateCharacterNotes(context, common, readings, notes, validation);
     validation.count(QStringLiteral("common characters"), characters);
     validation.count(QStringLiteral("characters with pinyin"), pinyin.count(QStringLiteral("\r\n")));
     validation.count(QStringLiteral("HSK words"), hskWords);
