@@ -193,32 +193,26 @@ TEST(TablesPieces, NumberedSyllablesBecomeMarkedOnesWithTheSameStem)
     }
 }
 
-// A few decompositions in the list's own notation, with the components that
-// count as real ones (characters and radical forms, no lone strokes).
+// A few decompositions in the list's own notation.
 const QString DecompositionList = QStringLiteral(
-    "乐:d/o(37143,小)\n卫:d(𰆊,一)\n天:d/t(一,大)\n古:d/t(十,口)\n电:d/m(申,乚)\n中:lock(口,丨)\n"
-    "好:a(女,子)\n谢:a(讠,射)\n射:a(身,寸)\n街:a(彳,圭,亍)\n花:d(艹,化)\n化:a(亻,匕)\n意:d(音,心)\n音:d(立,日)\n"
-    "国:s(囗,玉)\n这:sbl(辶,文)\n品:r3tr(口)\n林:ra(木)\n"
+    "乐:d/o(37143,小)\n卫:d(𰆊,一)\n天:d/t(一,大)\n三:d(一,二)\n儿:a(丿,乚)\n古:d/t(十,口)\n电:d/m(申,乚)\n"
+    "中:lock(口,丨)\n好:a(女,子)\n引:a(弓,丨)\n场:a(土,𠃓)\n谢:a(讠,射)\n射:a(身,寸)\n街:a(彳,圭,亍)\n花:d(艹,化)\n"
+    "化:a(亻,匕)\n意:d(音,心)\n音:d(立,日)\n国:s(囗,玉)\n这:sbl(辶,文)\n品:r3tr(口)\n林:ra(木)\n"
     "河:a(氵,可)\n泉:d(白,水)\n茶:d(艹,余)\n补:a(衤,卜)\n衤:d/m(丶,衣)\n肚:a(月,土)\n区:sl(匚,乂)\n恭:d(共,㣺)\n");
-
-QSet<QString> realComponents()
-{
-    QSet<QString> parts;
-    for (const QChar c : QStringLiteral("大十口申女子讠射身寸彳圭亍艹化亻匕音心立日囗玉辶文木氵可白水余衤卜衣月土匚乂共"))
-        parts.insert(QString(c));
-    return parts;
-}
 
 TEST(NotesPieces, StructureFollowsTheShapeOfTheFirstSplit)
 {
-    const Decompositions decompositions(DecompositionList, realComponents());
+    const Decompositions decompositions(DecompositionList);
     const QList<std::pair<QChar, QString>> cases = {
-        // Strokes melded, crossing or locked, split off a lone stroke or a
-        // fragment, or not listed: one body, not the 上下 the split suggests.
+        // Strokes melded, crossing or locked, a stroke over or under a shape,
+        // strokes alone, or not listed: one body, not the split's 上下.
         {u'乐', QStringLiteral("独体")}, {u'卫', QStringLiteral("独体")}, {u'天', QStringLiteral("独体")},
-        {u'电', QStringLiteral("独体")}, {u'中', QStringLiteral("独体")}, {u'丁', QStringLiteral("独体")},
-        // Touching real components are still two parts.
+        {u'三', QStringLiteral("独体")}, {u'儿', QStringLiteral("独体")}, {u'电', QStringLiteral("独体")},
+        {u'中', QStringLiteral("独体")}, {u'丁', QStringLiteral("独体")},
+        // Touching parts, a stroke beside a shape, and a fragment with no
+        // code of its own are still parts.
         {u'古', QStringLiteral("上下")},   {u'好', QStringLiteral("左右")},   {u'林', QStringLiteral("左右")},
+        {u'引', QStringLiteral("左右")},   {u'场', QStringLiteral("左右")},
         // A part split again the same way makes three.
         {u'谢', QStringLiteral("左中右")}, {u'街', QStringLiteral("左中右")}, {u'意', QStringLiteral("上中下")},
         {u'花', QStringLiteral("上下")},   {u'国', QStringLiteral("全包围")}, {u'这', QStringLiteral("半包围")},
@@ -233,7 +227,7 @@ TEST(NotesPieces, RadicalsTakeTheSimplifiedDictionaryForm)
     const QString cjkRadicals = QStringLiteral("23; 2F16; 5338\n85; 2F54; 6C34\n130; 2F81; 8089\n140; 2F8B; 8278\n"
                                                "145; 2F90; 8863\n61; 2F3C; 5FC3\n162; 2FA1; 8FB5\n120'; 2EB0; 7E9F\n");
     const RadicalForms forms(cjkRadicals);
-    const Decompositions decompositions(DecompositionList, realComponents());
+    const Decompositions decompositions(DecompositionList);
     const QList<std::tuple<QChar, QString, QString>> cases = {
         {u'河', QStringLiteral("85.5"), QStringLiteral("氵")},  {u'泉', QStringLiteral("85.5"), QStringLiteral("水")},
         {u'茶', QStringLiteral("140.6"), QStringLiteral("艹")}, {u'这', QStringLiteral("162.4"), QStringLiteral("辶")},

@@ -176,7 +176,7 @@ QStringList listFields(const QString& path, int number, const QString& line, int
 
 // --- decompositions ------------------------------------------------------
 
-Decompositions::Decompositions(const QString& text, QSet<QString> components) : components_(std::move(components))
+Decompositions::Decompositions(const QString& text)
 {
     for (const QStringView line : QStringView(text).split(u'\n')) {
         const qsizetype colon = line.indexOf(u':');
@@ -198,23 +198,29 @@ Decompositions::Split Decompositions::split(const QString& key) const
     return {op.section(u'/', 0, 0), op.section(u'/', 1), arguments.split(u',', Qt::SkipEmptyParts)};
 }
 
-bool Decompositions::isComponent(const QString& part) const
+// A single stroke, as the list writes the ones it splits off: the basic
+// strokes and the shapes of the stroke block.
+bool Decompositions::isStroke(const QString& part)
 {
-    return components_.contains(part);
+    static const QString strokes = QStringLiteral("一丨丿丶⺀乀乁乙乚乛亅");
+    const char16_t u = part.size() == 1 ? part[0].unicode() : 0;
+    return part.size() == 1 && ((u >= 0x31C0 && u <= 0x31EF) || strokes.contains(part[0]));
 }
 
-// A split into real components side by side: touching is still a split
-// (古 is 十 over 口), strokes melded or crossing are not (乐, 东, 电).
+// A split of the character into parts side by side: touching is still a
+// split (古 is 十 over 口), strokes melded or crossing are not (乐, 东, 电),
+// nor is a split into strokes alone (儿, 几).
 bool Decompositions::isClean(const Split& s) const
 {
     return (s.modifier.isEmpty() || s.modifier == u"t") && !s.parts.isEmpty()
-        && std::all_of(s.parts.begin(), s.parts.end(), [this](const QString& p) { return isComponent(p); });
+        && !std::all_of(s.parts.begin(), s.parts.end(), isStroke);
 }
 
 bool Decompositions::splitsAgain(const QString& part, const QString& op) const
 {
     const Split inner = split(part);
-    return inner.op == op && inner.modifier.isEmpty() && inner.parts.size() >= 2 && isClean(inner);
+    return inner.op == op && inner.modifier.isEmpty() && inner.parts.size() >= 2
+        && std::none_of(inner.parts.begin(), inner.parts.end(), isStroke);
 }
 
 QString Decompositions::structure(QChar c) const
@@ -233,10 +239,14 @@ QString Decompositions::structure(QChar c) const
         return QStringLiteral("左右");
     if (s.op == u"r3a")
         return QStringLiteral("左中右");
+    // A stroke over or under a shape leaves one body (三, 天, 王, 卫), where
+    // one beside it does not (引, 旧).
+    const bool strokeAboveOrBelow = std::any_of(s.parts.begin(), s.parts.end(), isStroke);
     if (s.op == u"d")
-        return threeOrTwo(QStringLiteral("d"), QStringLiteral("上中下"), QStringLiteral("上下"));
+        return strokeAboveOrBelow ? SingleBody
+                                  : threeOrTwo(QStringLiteral("d"), QStringLiteral("上中下"), QStringLiteral("上下"));
     if (s.op == u"rd")
-        return QStringLiteral("上下");
+        return strokeAboveOrBelow ? SingleBody : QStringLiteral("上下");
     if (s.op == u"r3d")
         return QStringLiteral("上中下");
     if (s.op == u"s" || s.op == u"rs")
@@ -244,8 +254,13 @@ QString Decompositions::structure(QChar c) const
     static const QSet<QString> partly = {QStringLiteral("st"),  QStringLiteral("stl"), QStringLiteral("str"),
                                          QStringLiteral("sl"),  QStringLiteral("sr"),  QStringLiteral("sb"),
                                          QStringLiteral("sbl"), QStringLiteral("sbr")};
+    // A frame of strokes or of a shape with no code of its own is the
+    // character itself (马, 皮, 用), not a frame around a part.
+    const bool oddFrame = std::any_of(s.parts.begin(), s.parts.end(), [](const QString& part) {
+        return isStroke(part) || (!part.isEmpty() && part[0].isDigit());
+    });
     if (partly.contains(s.op))
-        return QStringLiteral("半包围");
+        return oddFrame ? SingleBody : QStringLiteral("半包围");
     if (s.op == u"r3tr" || s.op == u"r3gw")
         return QStringLiteral("品字");
     return SingleBody;
@@ -375,36 +390,12 @@ QString mainSense(const QList<const NoteWord*>& entries, const QString& pinyin)
 
 // --- the notes --------------------------------------------------------------
 
-namespace {
-
-// The parts a decomposition may split a character into that count as
-// components: characters of the general table or the dictionary, and radical
-// forms. A lone stroke does not (旦 is 日 over a stroke, 卫 a shape with one),
-// nor does a fragment no dictionary has.
-QSet<QString> realComponents(const CharacterNotesMaker::Sources& sources, const RadicalForms& radicals,
-                             const QList<NoteWord>& words)
-{
-    QSet<QString> components = radicals.allForms();
-    for (const QChar c : sources.generalTable)
-        components.insert(QString(c));
-    for (const NoteWord& word : words)
-        if (word.word.size() == 1)
-            components.insert(word.word);
-    components.removeIf([&](const QString& part) {
-        const char16_t u = part[0].unicode();
-        return part.size() != 1 || (u >= 0x31C0 && u <= 0x31EF) || firstNumber(sources.totalStrokes.value(part[0])) == 1;
-    });
-    return components;
-}
-
-} // namespace
-
 CharacterNotesMaker::CharacterNotesMaker(Sources sources, QList<NoteWord> words, QHash<QString, qint64> frequency)
     : sources_(std::move(sources)),
       words_(std::move(words)),
       frequency_(std::move(frequency)),
       radicals_(sources_.cjkRadicals),
-      decompositions_(sources_.decompositions, realComponents(sources_, radicals_, words_))
+      decompositions_(sources_.decompositions)
 {
     for (const NoteWord& word : std::as_const(words_)) {
         byWord_[word.word].append(&word);
@@ -605,12 +596,7 @@ void validateNotes(const QString& notes, const QList<CommonCharacter>& common, c
     const QString table = QStringLiteral("data/py/hzjm.txt");
     const QHash<QString, QString> groups = hanziRadicalGroups(sources.hanziRadicals);
     const RadicalForms forms(sources.cjkRadicals);
-    QSet<QString> everything;
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
-        everything.insert(it.key());
-    for (const CommonCharacter& entry : common)
-        everything.insert(QString(entry.character));
-    const Decompositions decompositions(sources.decompositions, everything);
+    const Decompositions decompositions(sources.decompositions);
 
     // Every character of a dictionary word: each of them lists words.
     QSet<QChar> inWords;

@@ -25,9 +25,8 @@ struct NoteWord {
 // components, and its structure from the shape of the first split.
 class Decompositions {
 public:
-    // `text` is the list ("好:a(女,子)" lines); `components` tells the real
-    // components (characters and radical forms) from stroke fragments.
-    Decompositions(const QString& text, QSet<QString> components);
+    // `text` is the list ("好:a(女,子)" lines).
+    explicit Decompositions(const QString& text);
 
     // 独体, 左右, 左中右, 上下, 上中下, 全包围, 半包围, 品字.
     QString structure(QChar c) const;
@@ -46,12 +45,11 @@ private:
         QStringList parts;
     };
     Split split(const QString& key) const;
-    bool isComponent(const QString& part) const;
+    static bool isStroke(const QString& part);
     bool isClean(const Split& s) const;
     bool splitsAgain(const QString& part, const QString& op) const;
 
     QHash<QString, QString> entries_;
-    QSet<QString> components_;
 };
 
 // Kangxi radical numbers ("85", "120'") to the simplified dictionary's
@@ -91,7 +89,6 @@ public:
         QHash<QChar, QString> rsUnicode;     // kRSUnicode
         QHash<QChar, QString> totalStrokes;  // kTotalStrokes
         QHash<QChar, QString> definitions;   // kDefinition, for characters the dictionary lacks
-        QSet<QChar> generalTable;            // every character of the general table
     };
 
     CharacterNotesMaker(Sources sources, QList<NoteWord> words, QHash<QString, qint64> frequency);

@@ -472,12 +472,9 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, qsizety
         byWord[entry.simplified].append(&entry);
         noteWords.append({entry.simplified, entry.syllables, entry.senses});
     }
-    QSet<QChar> generalTable;
-    for (const auto& [number, c] : general)
-        generalTable.insert(c);
     const CharacterNotesMaker notes({readSource(folder, paths.radicals), readSource(folder, paths.decomposition),
                                      unihan[QStringLiteral("kRSUnicode")], unihan[QStringLiteral("kTotalStrokes")],
-                                     unihan[QStringLiteral("kDefinition")], generalTable},
+                                     unihan[QStringLiteral("kDefinition")]},
                                     noteWords, frequency);
 
     const QSet<QString>& stems = recordedStems();
