@@ -254,6 +254,8 @@ TEST(NotesPieces, MeaningIsTheMainSenseOfTheMainReading)
         {QStringLiteral("年"), {QStringLiteral("nian2")}, {QStringLiteral("year"), QStringLiteral("CL:")}},
         {QStringLiteral("年"), {QStringLiteral("nian2")}, {QStringLiteral("grain"), QStringLiteral("variant of year")}},
         {QStringLiteral("沪"), {QStringLiteral("Hu4")}, {QStringLiteral("short name for Shanghai")}},
+        {QStringLiteral("潘"), {QStringLiteral("Pan1")}, {QStringLiteral("surname Pan"), QStringLiteral("Pan, faun in Greek mythology")}},
+        {QStringLiteral("态"), {QStringLiteral("tai4")}, {QStringLiteral("(bound form)"), QStringLiteral("appearance (bound form)")}},
         {QStringLiteral("甥"), {QStringLiteral("sheng1")}, {QStringLiteral("(bound form) sister's son"), QStringLiteral("nephew")}},
         {QStringLiteral("们"), {QStringLiteral("men5")}, {QStringLiteral("plural marker for pronouns")}},
         {QStringLiteral("马"), {QStringLiteral("ma3")}, {QStringLiteral("horse"), QStringLiteral("horse or cavalry piece in Chinese chess")}},
@@ -272,6 +274,8 @@ TEST(NotesPieces, MeaningIsTheMainSenseOfTheMainReading)
         {QStringLiteral("二"), QStringLiteral("èr"), QStringLiteral("two")},              // no dialect sense
         {QStringLiteral("年"), QStringLiteral("nián"), QStringLiteral("year")},           // not a variant's entry
         {QStringLiteral("沪"), QStringLiteral("hù"), QStringLiteral("short name for Shanghai")}, // only a name
+        {QStringLiteral("潘"), QStringLiteral("pān"), QStringLiteral("a family name (Pan)")},       // not the faun
+        {QStringLiteral("态"), QStringLiteral("tài"), QStringLiteral("appearance")},                 // tags go
         {QStringLiteral("甥"), QStringLiteral("shēng"), QStringLiteral("sister's son; nephew")},
         {QStringLiteral("们"), QStringLiteral("mén"), QStringLiteral("plural marker for pronouns")}, // another tone
         {QStringLiteral("马"), QStringLiteral("mǎ"), QStringLiteral("horse")},            // a long second sense waits

@@ -59,13 +59,24 @@ bool isSecondarySense(const QString& sense)
     return marked.match(sense).hasMatch();
 }
 
-// A grammar tag in front of a sense says nothing a learner needs here.
+// A grammar tag says nothing a learner needs here.
 QString withoutLeadingTag(const QString& sense)
 {
-    for (const QString& tag : {QStringLiteral("(bound form) "), QStringLiteral("(coll.) ")})
-        if (sense.startsWith(tag))
-            return sense.mid(tag.size()).trimmed();
-    return sense.trimmed();
+    QString plain = sense;
+    plain.remove(QStringLiteral("(bound form)"));
+    if (plain.startsWith(QStringLiteral("(coll.) ")))
+        plain.remove(0, 8);
+    return plain.simplified();
+}
+
+// "surname Liu" as a learner reads it: "a family name (Liu)".
+QString familyName(const NoteWord& entry)
+{
+    const QString prefix = QStringLiteral("surname ");
+    for (const QString& sense : entry.senses)
+        if (sense.startsWith(prefix) && isUsableSense(sense.mid(prefix.size())))
+            return QStringLiteral("a family name (%1)").arg(sense.mid(prefix.size()));
+    return {};
 }
 
 QStringList usableSenses(const NoteWord& entry)
@@ -376,6 +387,9 @@ QString mainSense(const QList<const NoteWord*>& entries, const QString& pinyin)
                 best = entry;
         if (!best)
             continue;
+        // A name entry that is first a surname gives the surname.
+        if (isName(*best) && best->senses.value(0).startsWith(QStringLiteral("surname ")))
+            return familyName(*best);
         QStringList senses = primarySenses(*best);
         if (senses.isEmpty())
             senses = usableSenses(*best);
@@ -385,6 +399,9 @@ QString mainSense(const QList<const NoteWord*>& entries, const QString& pinyin)
             return first + QStringLiteral("; ") + senses[1];
         return first;
     }
+    for (const NoteWord* entry : entries)
+        if (tiers.last()(entry) && !familyName(*entry).isEmpty())
+            return familyName(*entry);
     return {};
 }
 
