@@ -315,6 +315,7 @@ TEST(NotesChecks, WrongFieldsFailNamingTheirLine)
     const QList<std::pair<QString, QString>> wrongGreen = {
         {QStringLiteral("绿 口 11 左右 green [绿色]\r\n"), QStringLiteral("radical 口")},   // not a form of 纟
         {QStringLiteral("绿 糸 11 左右 green [绿色]\r\n"), QStringLiteral("radical 糸")},   // the form 绿 is not written with
+        {QStringLiteral("绿 纟纟 11 左右 green [绿色]\r\n"), QStringLiteral("radical 纟纟")},
         {QStringLiteral("绿 纟 11 上下 green [绿色]\r\n"), QStringLiteral("structure 上下")}, // split across, not down
         {QStringLiteral("绿 纟 11 左右 the 2nd colour [绿色]\r\n"), QStringLiteral("the meaning")}, // a digit
         {QStringLiteral("绿 纟 11 左右 green [中国]\r\n"), QStringLiteral("the words")},     // not words with 绿

@@ -546,6 +546,8 @@ QString radicalDisagreement(QChar c, const QString& radical, const NoteCheckSour
                             const QHash<QString, QString>& groups, const RadicalForms& forms,
                             const Decompositions& decompositions)
 {
+    if (radical.size() != 1)
+        return QStringLiteral("a radical is one character");
     const QString rs = sources.rsUnicode.value(c);
     const QString kangxi = forms.kangxiRadical(kangxiNumber(rs));
     const NoteException* form = exceptionFor(sources.radicalFormExceptions, radical[0]);
