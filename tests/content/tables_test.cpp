@@ -65,6 +65,10 @@ TEST(TablesBuild, KnownRecordsHaveTheirExactText)
     EXPECT_TRUE(tables.text(QStringLiteral("data/py/dzjm.txt")).contains(QStringLiteral("\r\n好hǎo, hào\r\n")));
     EXPECT_TRUE(tables.text(QStringLiteral("data/py/hzjm.txt"))
                     .contains(QStringLiteral("\r\n绿 纟 11 左右 green [绿色]\r\n")));
+    // Words no corpus counts (一口) give way to counted ones; a character in
+    // no other word takes a name (上巳节).
+    EXPECT_TRUE(tables.text(QStringLiteral("data/py/hzjm.txt")).contains(QStringLiteral("\r\n口 口 3 独体 mouth [人口 口语]\r\n")));
+    EXPECT_TRUE(tables.text(QStringLiteral("data/py/hzjm.txt")).contains(QStringLiteral("[上巳节]\r\n")));
     EXPECT_TRUE(tables.text(QStringLiteral("data/py/ws.txt")).contains(QStringLiteral("绿lv4 \r\n")));
     EXPECT_TRUE(tables.text(QStringLiteral("data/py/py.txt")).contains(QStringLiteral(" 绿lǜ \r\n 呣")) == false);
     EXPECT_TRUE(tables.text(QStringLiteral("data/py/py.txt")).startsWith(QStringLiteral(" 一yī \r\n 十shí \r\n")));

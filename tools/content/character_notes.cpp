@@ -440,6 +440,9 @@ QStringList CharacterNotesMaker::compoundsOf(QChar c) const
                 words.append(word->word);
         if (words.isEmpty())
             continue;
+        // Words no corpus counts (噻吩, a chemical) only when there are no others.
+        if (std::any_of(words.begin(), words.end(), [this](const QString& w) { return frequency_.value(w) > 0; }))
+            words.removeIf([this](const QString& w) { return frequency_.value(w) == 0; });
         std::stable_sort(words.begin(), words.end(), [this](const QString& a, const QString& b) {
             const qint64 fa = frequency_.value(a), fb = frequency_.value(b);
             return fa != fb ? fa > fb : a.size() < b.size();
