@@ -323,6 +323,7 @@ TEST(NotesChecks, WrongFieldsFailNamingTheirLine)
         {QStringLiteral("绿 纟 11 上下 green [绿色]\r\n"), QStringLiteral("structure 上下")}, // split across, not down
         {QStringLiteral("绿 纟 11 左右 the 2nd colour [绿色]\r\n"), QStringLiteral("the meaning")}, // a digit
         {QStringLiteral("绿 纟 11 左右 green [中国]\r\n"), QStringLiteral("the words")},     // not words with 绿
+        {QStringLiteral("绿 纟 11 左右 green [绿绿]\r\n"), QStringLiteral("the words")},     // not a dictionary word
         {QStringLiteral("绿 纟 11 左右 green []\r\n"), QStringLiteral("the words")},         // 绿 stands in 绿色
     };
     for (const auto& [line, failure] : wrongGreen) {

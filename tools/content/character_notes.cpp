@@ -577,19 +577,17 @@ QString radicalDisagreement(QChar c, const QString& radical, const NoteCheckSour
     return {};
 }
 
+// The family of split a structure name stands for; empty for no name.
 QString structureFamily(const QString& structure)
 {
-    if (structure == u"左右" || structure == u"左中右")
-        return QStringLiteral("a");
-    if (structure == u"上下" || structure == u"上中下")
-        return QStringLiteral("d");
-    if (structure == u"全包围")
-        return QStringLiteral("s");
-    if (structure == u"半包围")
-        return QStringLiteral("partly");
-    if (structure == u"品字")
-        return QStringLiteral("r3");
-    return structure == SingleBody ? QString() : QStringLiteral("?");
+    static const QHash<QString, QString> families = {
+        {SingleBody, QStringLiteral("single")},
+        {QStringLiteral("左右"), QStringLiteral("a")},       {QStringLiteral("左中右"), QStringLiteral("a")},
+        {QStringLiteral("上下"), QStringLiteral("d")},       {QStringLiteral("上中下"), QStringLiteral("d")},
+        {QStringLiteral("全包围"), QStringLiteral("s")},     {QStringLiteral("半包围"), QStringLiteral("partly")},
+        {QStringLiteral("品字"), QStringLiteral("r3")},
+    };
+    return families.value(structure);
 }
 
 // The family of the decomposition's first split, by the shape rules of the
@@ -620,12 +618,17 @@ void validateNotes(const QString& notes, const QList<CommonCharacter>& common, c
     const RadicalForms forms(sources.cjkRadicals);
     const Decompositions decompositions(sources.decompositions);
 
-    // Every character of a dictionary word: each of them lists words.
+    // The dictionary's words, and the characters that stand in one: each of
+    // those lists words.
+    QSet<QString> words;
     QSet<QChar> inWords;
-    static const QRegularExpression entry(QStringLiteral(R"(^\S+ (\S\S+) \[)"), QRegularExpression::MultilineOption);
-    for (QRegularExpressionMatchIterator it = entry.globalMatch(sources.dictionary); it.hasNext();)
-        for (const QChar c : it.next().capturedView(1))
+    static const QRegularExpression word(QStringLiteral(R"(^\S+ (\S\S+) \[)"), QRegularExpression::MultilineOption);
+    for (QRegularExpressionMatchIterator it = word.globalMatch(sources.dictionary); it.hasNext();) {
+        const QString found = it.next().captured(1);
+        words.insert(found);
+        for (const QChar c : found)
             inWords.insert(c);
+    }
 
     QHash<QChar, QStringList> readings;
     qsizetype line = 1; // the table's first line is its title
@@ -643,11 +646,11 @@ void validateNotes(const QString& notes, const QList<CommonCharacter>& common, c
         validation.check(disagreement.isEmpty() || (accepted && accepted->value == radical),
                          QStringLiteral("%1: radical %2: %3").arg(where, radical, disagreement));
 
+        // 独体 fits any shape, the others the first split of theirs.
         const QString structure = fields[2];
         const QString family = structureFamily(structure);
         const QString shape = decompositions.shape(c);
-        validation.check(!family.isEmpty() && family != u"?" ? family == shapeFamily(shape) || exceptionFor(sources.structures, c)
-                                                             : family.isEmpty(),
+        validation.check(family == u"single" || (!family.isEmpty() && (family == shapeFamily(shape) || exceptionFor(sources.structures, c))),
                          QStringLiteral("%1: structure %2 does not fit the decomposition %3").arg(where, structure, shape));
 
         const QString meaning = fields[3];
@@ -657,8 +660,9 @@ void validateNotes(const QString& notes, const QList<CommonCharacter>& common, c
         const QStringList compounds = QString(fields[4]).remove(u']').split(u' ', Qt::SkipEmptyParts);
         validation.check((!compounds.isEmpty() || !inWords.contains(c)) && compounds.size() <= 3
                              && std::all_of(compounds.begin(), compounds.end(),
-                                            [c](const QString& w) { return w.contains(c) && isHanWord(w); }),
-                         QStringLiteral("%1: the words \"%2\" are not up to three words with the character").arg(where, fields[4]));
+                                            [&](const QString& w) { return w.contains(c) && words.contains(w); }),
+                         QStringLiteral("%1: the words \"%2\" are not up to three dictionary words with the character")
+                             .arg(where, fields[4]));
     }
 
     const QString meaningsList = QStringLiteral("course/characters/meanings.txt");
