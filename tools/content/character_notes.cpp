@@ -24,10 +24,9 @@ bool isHanWord(QStringView word)
 bool isUsableSense(const QString& sense)
 {
     static const QStringList references = {
-        QStringLiteral("variant of"), QStringLiteral("old variant"), QStringLiteral("erhua variant"),
-        QStringLiteral("see "),       QStringLiteral("used in"),     QStringLiteral("surname "),
-        QStringLiteral("abbr. for"),  QStringLiteral("also written"), QStringLiteral("same as"),
-        QStringLiteral("Kangxi radical"), QStringLiteral("Japanese variant"),
+        QStringLiteral("old variant"), QStringLiteral("see "),         QStringLiteral("used in"),
+        QStringLiteral("surname "),    QStringLiteral("abbr. for"),    QStringLiteral("also written"),
+        QStringLiteral("same as"),     QStringLiteral("Kangxi radical"),
     };
     if (sense.isEmpty() || sense.contains(QStringLiteral("CL:")) || sense.contains(QStringLiteral("variant of"))
         || sense.contains(QStringLiteral(" pr. ")))
@@ -60,7 +59,7 @@ bool isSecondarySense(const QString& sense)
 }
 
 // A grammar tag says nothing a learner needs here.
-QString withoutLeadingTag(const QString& sense)
+QString withoutGrammarTags(const QString& sense)
 {
     QString plain = sense;
     plain.remove(QStringLiteral("(bound form)"));
@@ -83,7 +82,7 @@ QStringList usableSenses(const NoteWord& entry)
 {
     QStringList senses;
     for (const QString& sense : entry.senses) {
-        const QString plain = withoutLeadingTag(sense);
+        const QString plain = withoutGrammarTags(sense);
         if (isUsableSense(plain) && !senses.contains(plain))
             senses.append(plain);
     }
@@ -346,15 +345,6 @@ QString RadicalForms::radicalOf(QChar c, const QString& rsUnicode, const Decompo
         if (forms.contains(part))
             return part;
     return forms.first();
-}
-
-QSet<QString> RadicalForms::allForms() const
-{
-    QSet<QString> all;
-    for (const QStringList& forms : forms_)
-        for (const QString& form : forms)
-            all.insert(form);
-    return all;
 }
 
 QString RadicalForms::kangxiRadical(const QString& number) const

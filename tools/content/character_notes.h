@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -64,9 +63,6 @@ public:
 
     // The forms of a character's kRSUnicode radical, the main one first.
     QStringList formsOf(const QString& rsUnicode) const;
-
-    // Every form the table can give, for telling components from fragments.
-    QSet<QString> allForms() const;
 
     // The Kangxi radical itself ("85" → 水), empty when unknown.
     QString kangxiRadical(const QString& number) const;
