@@ -202,7 +202,7 @@ const QString DecompositionList = QStringLiteral(
     "乐:d/o(37143,小)\n卫:d(𰆊,一)\n天:d/t(一,大)\n三:d(一,二)\n儿:a(丿,乚)\n古:d/t(十,口)\n电:d/m(申,乚)\n"
     "中:lock(口,丨)\n好:a(女,子)\n引:a(弓,丨)\n场:a(土,𠃓)\n谢:a(讠,射)\n射:a(身,寸)\n街:a(彳,圭,亍)\n花:d(艹,化)\n"
     "化:a(亻,匕)\n意:d(音,心)\n音:d(立,日)\n国:s(囗,玉)\n这:sbl(辶,文)\n品:r3tr(口)\n林:ra(木)\n"
-    "河:a(氵,可)\n泉:d(白,水)\n茶:d(艹,余)\n补:a(衤,卜)\n衤:d/m(丶,衣)\n肚:a(月,土)\n区:sl(匚,乂)\n恭:d(共,㣺)\n");
+    "河:a(氵,可)\n泉:d(白,水)\n教:a(孝,⺙)\n茶:d(艹,余)\n补:a(衤,卜)\n衤:d/m(丶,衣)\n肚:a(月,土)\n区:sl(匚,乂)\n恭:d(共,㣺)\n");
 
 TEST(NotesPieces, StructureFollowsTheShapeOfTheFirstSplit)
 {
@@ -229,7 +229,7 @@ TEST(NotesPieces, StructureFollowsTheShapeOfTheFirstSplit)
 TEST(NotesPieces, RadicalsTakeTheSimplifiedDictionaryForm)
 {
     const QString cjkRadicals = QStringLiteral("23; 2F16; 5338\n85; 2F54; 6C34\n130; 2F81; 8089\n140; 2F8B; 8278\n"
-                                               "145; 2F90; 8863\n61; 2F3C; 5FC3\n162; 2FA1; 8FB5\n120'; 2EB0; 7E9F\n");
+                                               "145; 2F90; 8863\n61; 2F3C; 5FC3\n66; 2F41; 6534\n162; 2FA1; 8FB5\n120'; 2EB0; 7E9F\n");
     const RadicalForms forms(cjkRadicals);
     const Decompositions decompositions(DecompositionList);
     const QList<std::tuple<QChar, QString, QString>> cases = {
@@ -239,6 +239,7 @@ TEST(NotesPieces, RadicalsTakeTheSimplifiedDictionaryForm)
         {u'肚', QStringLiteral("130.3"), QStringLiteral("月")}, {u'区', QStringLiteral("23.2"), QStringLiteral("匚")},
         {u'恭', QStringLiteral("61.6"), QStringLiteral("心")},  // 㣺 is no form of the table: the main one
         {u'绿', QStringLiteral("120'.8"), QStringLiteral("纟")},
+        {u'教', QStringLiteral("66.7"), QStringLiteral("攵")},  // written ⺙ in the decomposition
     };
     for (const auto& [c, rs, radical] : cases)
         EXPECT_EQ(forms.radicalOf(c, rs, decompositions), radical) << QString(c).toStdString();

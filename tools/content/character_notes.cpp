@@ -339,11 +339,19 @@ QString RadicalForms::radicalOf(QChar c, const QString& rsUnicode, const Decompo
     const QStringList forms = formsOf(rsUnicode);
     if (forms.isEmpty())
         return QString(c);
+    // The decomposition writes some forms with the radical block's shapes
+    // (⺙ in 教), which a dictionary prints as the ideograph.
+    static const QHash<QString, QString> printed = {
+        {QStringLiteral("⺙"), QStringLiteral("攵")}, {QStringLiteral("⺼"), QStringLiteral("月")},
+        {QStringLiteral("⻖"), QStringLiteral("阝")}, {QStringLiteral("⻏"), QStringLiteral("阝")},
+        {QStringLiteral("⻍"), QStringLiteral("辶")}, {QStringLiteral("⻎"), QStringLiteral("辶")},
+        {QStringLiteral("⺳"), QStringLiteral("罒")},
+    };
     // The form nearest the top of the decomposition: 补 splits into 衤 and
     // 卜, and 衣 only turns up deeper inside 衤.
     for (const QString& part : decompositions.allComponents(c))
-        if (forms.contains(part))
-            return part;
+        if (const QString form = printed.value(part, part); forms.contains(form))
+            return form;
     return forms.first();
 }
 
