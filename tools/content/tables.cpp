@@ -1,6 +1,8 @@
 #include "tables.h"
 
+#include "character_notes.h"
 #include "character_readings.h"
+
 #include "content/text_readers.h"
 #include "pinyin/pinyin_tables.h"
 #include "pinyin/speak_pinyin.h"
@@ -263,8 +265,6 @@ QString firstMarkedReading(const QString& mandarin)
     return mandarin.section(u' ', 0, 0, QString::SectionSkipEmpty);
 }
 
-QChar structureOperatorArgumentSeparator() { return u','; }
-
 } // namespace
 
 QString markedFromNumbered(const QString& numbered)
@@ -304,36 +304,6 @@ QString markedFromNumbered(const QString& numbered)
     };
     s[at] = marks.value(s[at])[tone - 1];
     return s;
-}
-
-QString structureName(const QString& decomposition)
-{
-    const qsizetype open = decomposition.indexOf(u'(');
-    const QString op = decomposition.left(open < 0 ? decomposition.size() : open).section(u'/', 0, 0);
-    const QString arguments = open < 0 ? QString() : decomposition.mid(open + 1).section(u')', 0, 0);
-    const qsizetype parts = arguments.isEmpty() ? 0 : arguments.count(structureOperatorArgumentSeparator()) + 1;
-    if (op == u"a")
-        return parts >= 3 ? QStringLiteral("左中右") : QStringLiteral("左右");
-    if (op == u"ra")
-        return QStringLiteral("左右");
-    if (op == u"r3a")
-        return QStringLiteral("左中右");
-    if (op == u"d")
-        return parts >= 3 ? QStringLiteral("上中下") : QStringLiteral("上下");
-    if (op == u"rd")
-        return QStringLiteral("上下");
-    if (op == u"r3d")
-        return QStringLiteral("上中下");
-    if (op == u"s" || op == u"rs")
-        return QStringLiteral("全包围");
-    if (op == u"st" || op == u"stl" || op == u"str" || op == u"sl" || op == u"sr" || op == u"sb" || op == u"sbl"
-        || op == u"sbr")
-        return QStringLiteral("半包围");
-    if (op == u"r3tr" || op == u"r3gw")
-        return QStringLiteral("品字");
-    if (op == u"r4sq")
-        return QStringLiteral("田字");
-    return QStringLiteral("独体");
 }
 
 QString shortMeaning(const QString& definition)
@@ -412,39 +382,20 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, bool ex
                 general.append({value.mid(5).toInt(), it.key()});
     std::sort(general.begin(), general.end());
 
-    QHash<QString, QChar> radicals; // "120'" → 纟
-    // The text must outlive the views the loop takes of it.
-    const QString radicalList = readSource(folder, paths.radicals);
-    for (const QStringView line : QStringView(radicalList).split(u'\n')) {
-        if (line.startsWith(u'#') || line.trimmed().isEmpty())
-            continue;
-        const QList<QStringView> fields = line.split(u';');
-        if (fields.size() >= 3)
-            radicals.insert(fields[0].trimmed().toString(), codePoint(QString(QStringLiteral("U+") + fields[2].trimmed().toString())));
-    }
-
-    QHash<QChar, QString> decompositions;
-    const QString decompositionList = readSource(folder, paths.decomposition);
-    for (const QStringView line : QStringView(decompositionList).split(u'\n')) {
-        if (line.size() > 2 && line[1] == u':' && isHan(line[0]))
-            decompositions.insert(line[0], line.mid(2).trimmed().toString());
-    }
-
     const QList<DictionaryEntry> dictionary = readDictionary(readSource(folder, paths.dictionary));
     const QHash<QString, qint64> frequency = readFrequencies(readSource(folder, paths.wordFrequency));
     QHash<QString, QList<const DictionaryEntry*>> byWord;
-    QHash<QChar, QStringList> twoCharacterWords;
+    QList<NoteWord> noteWords;
     WordReadings wordReadings;
     for (const DictionaryEntry& entry : dictionary) {
         byWord[entry.simplified].append(&entry);
         wordReadings.addEntry(entry.simplified, entry.syllables, entry.senses, frequency.value(entry.simplified));
-        const bool name = !entry.syllables.isEmpty() && entry.syllables.first().front().isUpper();
-        if (entry.simplified.size() == 2 && isHanText(entry.simplified) && !name
-            && entry.simplified[0] != entry.simplified[1] && std::any_of(entry.senses.begin(), entry.senses.end(), senseIsUsable))
-            for (const QChar c : entry.simplified)
-                if (!twoCharacterWords[c].contains(entry.simplified))
-                    twoCharacterWords[c].append(entry.simplified);
+        noteWords.append({entry.simplified, entry.syllables, entry.senses});
     }
+    const CharacterNotesMaker notes({readSource(folder, paths.radicals), readSource(folder, paths.decomposition),
+                                     unihan[QStringLiteral("kRSUnicode")], unihan[QStringLiteral("kTotalStrokes")],
+                                     unihan[QStringLiteral("kDefinition")]},
+                                    noteWords, frequency);
 
     const QSet<QString>& stems = recordedStems();
     for (const auto& [number, c] : general) {
@@ -466,25 +417,11 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, bool ex
             data.problems.append(QStringLiteral("%1: reads %2 where kMandarin has %3").arg(c, entry.pinyin, sources.mandarin));
         const bool common = data.characters.size() < commonCount;
         if (common) {
-            const QString rs = unihan[QStringLiteral("kRSUnicode")].value(c).section(u' ', 0, 0);
-            const QString radicalNumber = rs.section(u'.', 0, 0);
-            QChar radical = radicals.value(radicalNumber);
-            if (radical.isNull())
-                radical = radicals.value(QString(radicalNumber).remove(u'\''));
-            entry.radical = radical.isNull() ? QString(c) : QString(radical);
-            entry.strokes = unihan[QStringLiteral("kTotalStrokes")].value(c).section(u' ', 0, 0).toInt();
-            entry.structure = structureName(decompositions.value(c));
-            entry.meaning = shortMeaning(unihan[QStringLiteral("kDefinition")].value(c));
-            if (entry.meaning.isEmpty())
-                if (const DictionaryEntry* own = mainEntry(byWord.value(QString(c)), entry.pinyin))
-                    entry.meaning = joinSenses(own->senses, 2, 60);
+            notes.fill(entry);
             if (entry.meaning.isEmpty())
                 data.problems.append(QStringLiteral("%1: no English meaning").arg(c));
-            QStringList words = twoCharacterWords.value(c);
-            std::stable_sort(words.begin(), words.end(), [&frequency](const QString& a, const QString& b) {
-                return frequency.value(a) > frequency.value(b);
-            });
-            entry.compounds = words.mid(0, 3);
+            if (entry.compounds.isEmpty())
+                data.problems.append(QStringLiteral("%1: in no dictionary word").arg(c));
         }
         data.characters.append(entry);
         if (common)
@@ -532,6 +469,19 @@ QHash<QString, QList<QStringList>> dictionaryReadings(const QString& folder)
         readings[entry.simplified].append(syllables);
     }
     return readings;
+}
+
+QString readTableSource(const QString& folder, const QString& relativePath)
+{
+    return readSource(folder, relativePath);
+}
+
+QHash<QString, QHash<QChar, QString>> readUnihanFields(const QString& folder, const QString& relativePath,
+                                                       const QSet<QString>& fields)
+{
+    QHash<QString, QHash<QChar, QString>> values;
+    readUnihan(readSource(folder, relativePath), fields, values);
+    return values;
 }
 
 QByteArray tableBytes(const QString& text, bool scrambled)

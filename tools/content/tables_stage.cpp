@@ -1,3 +1,4 @@
+#include "character_notes.h"
 #include "character_readings.h"
 #include "reading_checks.h"
 #include "stages.h"
@@ -39,6 +40,37 @@ QString readCourseText(const QString& path)
     return decodeText(file.readAll());
 }
 
+// A reviewed list of the character notes in course/characters/.
+QString reviewedList(const BuildContext& context, const QString& name)
+{
+    return context.options().courseFolder + QStringLiteral("/characters/") + name;
+}
+
+// The notes checked against the sources they were not made from.
+void validateCharacterNotes(const BuildContext& context, const QString& common, const QString& readings,
+                            const QString& notes, Validation& validation)
+{
+    const QString sources = context.options().sourcesFolder;
+    const TableSourcePaths paths;
+    const QHash<QString, QHash<QChar, QString>> unihan = readUnihanFields(
+        sources, paths.radicalStrokes, {QStringLiteral("kRSUnicode"), QStringLiteral("kTotalStrokes")});
+    NoteCheckSources check;
+    check.hanziRadicals = readTableSource(sources, paths.hanziRadicals);
+    check.decompositions = readTableSource(sources, paths.decomposition);
+    check.cjkRadicals = readTableSource(sources, paths.radicals);
+    check.dictionary = readTableSource(sources, paths.dictionary);
+    check.rsUnicode = unihan.value(QStringLiteral("kRSUnicode"));
+    check.totalStrokes = unihan.value(QStringLiteral("kTotalStrokes"));
+    check.radicalExceptions = readNoteExceptions(reviewedList(context, QStringLiteral("radicals.txt")));
+    check.radicalFormExceptions = readNoteExceptions(reviewedList(context, QStringLiteral("radical_forms.txt")));
+    check.meanings = readMeaningCorrections(reviewedList(context, QStringLiteral("meanings.txt")));
+    check.structures = readNoteExceptions(reviewedList(context, QStringLiteral("structures.txt")));
+    QList<CommonCharacter> characters;
+    for (qsizetype k = 0; 2 * k < common.size(); ++k)
+        characters.append({common[2 * k], readingsLookup(readings, common[2 * k]).split(QStringLiteral(", "))});
+    validateNotes(notes, characters, check, !context.tiny(), validation);
+}
+
 void buildTables(BuildContext& context)
 {
     QElapsedTimer clock;
@@ -48,6 +80,8 @@ void buildTables(BuildContext& context)
         readCourseText(context.options().courseFolder + u'/' + chosenFile), QStringLiteral("course/") + chosenFile);
     TableData data = readTableSources(context.options().sourcesFolder, CommonCharacterCount, !context.tiny(), chosen);
     data.hsk = hskEntries(readHskSource(hskFolder(context)));
+    applyMeaningCorrections(data, readMeaningCorrections(reviewedList(context, QStringLiteral("meanings.txt"))));
+    applyStructures(data, readNoteExceptions(reviewedList(context, QStringLiteral("structures.txt"))));
     const QMap<QString, QByteArray> files = tableFiles(data);
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         context.writeOutput(it.key(), it.value());
@@ -175,6 +209,7 @@ void validateTables(const BuildContext& context, Validation& validation)
                          where + QStringLiteral(": pinyin \"%1\" in py.txt does not match its stem").arg(marked));
     }
     validateReadings(context, validation, common, readings, pinyin);
+    validateCharacterNotes(context, common, readings, notes, validation);
     validation.count(QStringLiteral("common characters"), characters);
     validation.count(QStringLiteral("characters with pinyin"), pinyin.count(QStringLiteral("\r\n")));
     validateHsk(context, hsk, validation);
