@@ -208,9 +208,9 @@ TEST(ExercisesBuild, ValidationCatchesAuthoringFaults)
 }
 
 // The word list's readings against the pinyin the course writes.
-TEST(WordReadings, MatchTheListWithSpokenToneChangesAndNeutralTones)
+TEST(DictionaryReadings, MatchTheListWithSpokenToneChangesAndNeutralTones)
 {
-    const WordReadings words = WordReadings::parse(QStringLiteral(
+    const DictionaryReadings words = DictionaryReadings::parse(QStringLiteral(
         "# comment [ignored]\n"
         "談判 谈判 [tan2 pan4] /to negotiate/\n"
         "一般 一般 [yi1 ban1] /general/\n"

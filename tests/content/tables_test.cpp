@@ -428,7 +428,7 @@ TEST(TablesPieces, MeaningsAreShortPlainEnglish)
 // character, ranked by use, each witness kept from its own failings.
 TEST(CharacterReadings, MainReadingIsTheMostUsedStandardOne)
 {
-    WordReadings words;
+    ReadingUsage words;
     const auto word = [&words](const char16_t* text, const char* syllables, qint64 frequency) {
         words.addEntry(QString::fromUtf16(text), QString::fromLatin1(syllables).split(u' '), {QStringLiteral("sense")}, frequency);
     };

@@ -71,7 +71,7 @@ QString clearLead(const QStringList& readings, const QHash<QString, qint64>& cou
 }
 
 QString mainReading(QChar c, const QStringList& readings, const QHash<QString, qint64>& counts,
-                    const WordReadings& words)
+                    const ReadingUsage& words)
 {
     QStringList toned, particles;
     for (const QString& reading : readings) {
@@ -108,7 +108,7 @@ QString withoutTone(const QString& syllable)
     return split.normalized(QString::NormalizationForm_C);
 }
 
-void WordReadings::addEntry(const QString& word, const QStringList& syllables, const QStringList& senses,
+void ReadingUsage::addEntry(const QString& word, const QStringList& syllables, const QStringList& senses,
                             qint64 frequency)
 {
     if (syllables.size() != word.size() || syllables.isEmpty() || syllables.first().front().isUpper())
@@ -134,22 +134,22 @@ void WordReadings::addEntry(const QString& word, const QStringList& syllables, c
     }
 }
 
-int WordReadings::words(QChar c, const QString& reading) const
+int ReadingUsage::words(QChar c, const QString& reading) const
 {
     return uses_.value(c).value(reading).words;
 }
 
-qint64 WordReadings::occurrences(QChar c, const QString& reading) const
+qint64 ReadingUsage::occurrences(QChar c, const QString& reading) const
 {
     return uses_.value(c).value(reading).occurrences;
 }
 
-bool WordReadings::isOwnWord(QChar c, const QString& reading) const
+bool ReadingUsage::isOwnWord(QChar c, const QString& reading) const
 {
     return ownWords_.value(c).contains(reading);
 }
 
-QStringList orderedReadings(QChar c, const UnihanReadings& unihan, const WordReadings& words,
+QStringList orderedReadings(QChar c, const UnihanReadings& unihan, const ReadingUsage& words,
                             const std::function<bool(const QString&)>& usable, const QString& chosen)
 {
     QStringList readings = standardReadings(unihan.standard);

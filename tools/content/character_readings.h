@@ -38,8 +38,8 @@ struct UnihanReadings {
     QString spoken;   // kHanyuPinlu: "le(30101) liǎo(654)"
 };
 
-// How the dictionary's words read each character.
-class WordReadings {
+// How much the dictionary's words use each reading of a character.
+class ReadingUsage {
 public:
     // One dictionary entry: its characters, its numbered syllables ("bo5"),
     // its senses, and how often the word occurs in the corpus (0 when the
@@ -70,7 +70,7 @@ private:
 // (those with a recording) are kept. Empty when none is usable. `chosen`,
 // when given, is a reviewed main reading that overrides the usage sources;
 // it must be one of the standard readings.
-QStringList orderedReadings(QChar c, const UnihanReadings& unihan, const WordReadings& words,
+QStringList orderedReadings(QChar c, const UnihanReadings& unihan, const ReadingUsage& words,
                             const std::function<bool(const QString&)>& usable, const QString& chosen = QString());
 
 // A line of a reviewed list: a character, `fields` - 1 more words, then the

@@ -59,9 +59,9 @@ bool readingMatches(const QString& word, const QStringList& ours, const QStringL
 
 } // namespace
 
-WordReadings WordReadings::parse(const QString& text)
+DictionaryReadings DictionaryReadings::parse(const QString& text)
 {
-    WordReadings result;
+    DictionaryReadings result;
     for (const QStringView line : QStringView(text).split(u'\n')) {
         const qsizetype open = line.indexOf(u'[');
         const qsizetype close = line.indexOf(u']', open + 1);
@@ -77,7 +77,7 @@ WordReadings WordReadings::parse(const QString& text)
     return result;
 }
 
-WordReadings WordReadings::load(const QString& sourcesFolder)
+DictionaryReadings DictionaryReadings::load(const QString& sourcesFolder)
 {
     // Installed under node_modules/, or held directly in the sources folder
     // (the tests' tiny sources).
@@ -90,7 +90,7 @@ WordReadings WordReadings::load(const QString& sourcesFolder)
     return parse(QString::fromUtf8(file.readAll()));
 }
 
-QString WordReadings::problem(const QString& word, const QString& pinyin) const
+QString DictionaryReadings::problem(const QString& word, const QString& pinyin) const
 {
     const auto found = readings_.constFind(word);
     if (found == readings_.constEnd())

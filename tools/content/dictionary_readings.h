@@ -7,14 +7,14 @@
 
 // What the word list (CC-CEDICT) says a word reads: every reading it gives,
 // each as recording stems ("zhi1 shi0" → {"zhi1", "shi0"}), names included.
-class WordReadings {
+class DictionaryReadings {
 public:
     // Reads the word list's lines ("traditional simplified [pin1 yin1] /senses/");
     // lines that are not entries are skipped.
-    static WordReadings parse(const QString& text);
+    static DictionaryReadings parse(const QString& text);
     // Reads the word list installed under the sources folder; raises an
     // error naming the file when it cannot.
-    static WordReadings load(const QString& sourcesFolder);
+    static DictionaryReadings load(const QString& sourcesFolder);
 
     bool lists(const QString& word) const { return readings_.contains(word); }
 

@@ -194,7 +194,7 @@ PairLine pairLine(const QString& line)
 class WordCheck {
 public:
     explicit WordCheck(const BuildContext& context)
-        : syllables_(context), words_(WordReadings::load(context.options().sourcesFolder)), tiny_(context.tiny())
+        : syllables_(context), words_(DictionaryReadings::load(context.options().sourcesFolder)), tiny_(context.tiny())
     {
     }
 
@@ -211,7 +211,7 @@ public:
 
 private:
     SyllableCheck syllables_;
-    WordReadings words_;
+    DictionaryReadings words_;
     bool tiny_;
 };
 

@@ -386,10 +386,10 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, bool ex
     const QHash<QString, qint64> frequency = readFrequencies(readSource(folder, paths.wordFrequency));
     QHash<QString, QList<const DictionaryEntry*>> byWord;
     QList<NoteWord> noteWords;
-    WordReadings wordReadings;
+    ReadingUsage usage;
     for (const DictionaryEntry& entry : dictionary) {
         byWord[entry.simplified].append(&entry);
-        wordReadings.addEntry(entry.simplified, entry.syllables, entry.senses, frequency.value(entry.simplified));
+        usage.addEntry(entry.simplified, entry.syllables, entry.senses, frequency.value(entry.simplified));
         noteWords.append({entry.simplified, entry.syllables, entry.senses});
     }
     const CharacterNotesMaker notes({readSource(folder, paths.radicals), readSource(folder, paths.decomposition),
@@ -403,7 +403,7 @@ TableData readTableSources(const QString& folder, qsizetype commonCount, bool ex
         entry.character = c;
         const UnihanReadings sources{unihan[QStringLiteral("kTGHZ2013")].value(c), unihan[QStringLiteral("kMandarin")].value(c),
                                      unihan[QStringLiteral("kHanyuPinlu")].value(c)};
-        entry.readings = orderedReadings(c, sources, wordReadings, [&stems](const QString& reading) {
+        entry.readings = orderedReadings(c, sources, usage, [&stems](const QString& reading) {
             return stems.contains(NumberedSyllable(reading).value_or(QString()));
         }, chosenReadings.value(c));
         if (entry.readings.isEmpty()) {
