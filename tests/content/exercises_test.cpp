@@ -210,7 +210,7 @@ TEST(ExercisesBuild, ValidationCatchesAuthoringFaults)
 // The word list's readings against the pinyin the course writes.
 TEST(DictionaryReadings, MatchTheListWithSpokenToneChangesAndNeutralTones)
 {
-    const DictionaryReadings words = DictionaryReadings::parse(QStringLiteral(
+    const DictionaryReadings words(parseDictionary(QStringLiteral(
         "# comment [ignored]\n"
         "談判 谈判 [tan2 pan4] /to negotiate/\n"
         "一般 一般 [yi1 ban1] /general/\n"
@@ -224,7 +224,7 @@ TEST(DictionaryReadings, MatchTheListWithSpokenToneChangesAndNeutralTones)
         "中國 中国 [Zhong1 guo2] /China/\n"
         "行 行 [xing2] /to walk/\n"
         "行 行 [hang2] /row/\n"
-        "not an entry\n"));
+        "not an entry\n")));
     struct Case {
         const char16_t* word;
         const char16_t* pinyin;

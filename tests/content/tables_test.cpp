@@ -333,11 +333,11 @@ TEST(NotesPieces, MeaningIsTheMainSenseOfTheMainReading)
 TEST(NotesChecks, WrongFieldsFailNamingTheirLine)
 {
     NoteCheckSources sources;
-    const TableSourcePaths paths;
-    sources.hanziRadicals = readTableSource(FixtureSources, paths.hanziRadicals);
-    sources.decompositions = readTableSource(FixtureSources, paths.decomposition);
-    sources.cjkRadicals = readTableSource(FixtureSources, paths.radicals);
-    sources.dictionary = readTableSource(FixtureSources, paths.dictionary);
+    const SourcePaths paths;
+    sources.hanziRadicals = readSource(FixtureSources, paths.hanziRadicals);
+    sources.decompositions = readSource(FixtureSources, paths.decomposition);
+    sources.cjkRadicals = readSource(FixtureSources, paths.radicals);
+    sources.dictionary = readDictionary(FixtureSources);
     const auto unihan = readUnihanFields(FixtureSources, paths.radicalStrokes,
                                          {QStringLiteral("kRSUnicode"), QStringLiteral("kTotalStrokes")});
     sources.rsUnicode = unihan.value(QStringLiteral("kRSUnicode"));

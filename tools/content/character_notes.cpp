@@ -620,11 +620,11 @@ void validateNotes(const QString& notes, const QList<CommonCharacter>& common, c
     // those lists words.
     QSet<QString> words;
     QSet<QChar> inWords;
-    static const QRegularExpression word(QStringLiteral(R"(^\S+ (\S\S+) \[)"), QRegularExpression::MultilineOption);
-    for (QRegularExpressionMatchIterator it = word.globalMatch(sources.dictionary); it.hasNext();) {
-        const QString found = it.next().captured(1);
-        words.insert(found);
-        for (const QChar c : found)
+    for (const DictionaryEntry& entry : sources.dictionary) {
+        if (entry.simplified.toUcs4().size() < 2)
+            continue;
+        words.insert(entry.simplified);
+        for (const QChar c : entry.simplified)
             inWords.insert(c);
     }
 

@@ -3,10 +3,6 @@
 #include "tables.h"
 
 #include "pinyin/speak_pinyin.h"
-#include "platform/errors/app_error.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -59,35 +55,15 @@ bool readingMatches(const QString& word, const QStringList& ours, const QStringL
 
 } // namespace
 
-DictionaryReadings DictionaryReadings::parse(const QString& text)
+DictionaryReadings::DictionaryReadings(const QList<DictionaryEntry>& entries)
 {
-    DictionaryReadings result;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        const qsizetype open = line.indexOf(u'[');
-        const qsizetype close = line.indexOf(u']', open + 1);
-        const QList<QStringView> words = line.left(open).trimmed().split(u' ');
-        if (line.startsWith(u'#') || open < 0 || close < 0 || words.size() != 2)
-            continue;
+    for (const DictionaryEntry& entry : entries) {
         QStringList stems;
-        for (const QStringView syllable : line.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts))
-            stems.append(stemOfNumbered(syllable.toString()));
+        for (const QString& syllable : entry.syllables)
+            stems.append(stemOfNumbered(syllable));
         if (!stems.isEmpty() && !stems.contains(QString()))
-            result.readings_[words[1].toString()].append(stems);
+            readings_[entry.simplified].append(stems);
     }
-    return result;
-}
-
-DictionaryReadings DictionaryReadings::load(const QString& sourcesFolder)
-{
-    // Installed under node_modules/, or held directly in the sources folder
-    // (the tests' tiny sources).
-    const QString installed = sourcesFolder + u'/' + TableSourcePaths().dictionary;
-    const QString direct = sourcesFolder + u'/' + TableSourcePaths().dictionary.section(u'/', 1);
-    QFile file(QFileInfo::exists(installed) ? installed : direct);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read the word list \"%1\". %2 (run scripts/deps to install the data packages)")
-                           .arg(file.fileName(), file.errorString()));
-    return parse(QString::fromUtf8(file.readAll()));
 }
 
 QString DictionaryReadings::problem(const QString& word, const QString& pinyin) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "source_files.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -9,12 +11,7 @@
 // each as recording stems ("zhi1 shi0" → {"zhi1", "shi0"}), names included.
 class DictionaryReadings {
 public:
-    // Reads the word list's lines ("traditional simplified [pin1 yin1] /senses/");
-    // lines that are not entries are skipped.
-    static DictionaryReadings parse(const QString& text);
-    // Reads the word list installed under the sources folder; raises an
-    // error naming the file when it cannot.
-    static DictionaryReadings load(const QString& sourcesFolder);
+    explicit DictionaryReadings(const QList<DictionaryEntry>& entries);
 
     bool lists(const QString& word) const { return readings_.contains(word); }
 

@@ -194,7 +194,7 @@ PairLine pairLine(const QString& line)
 class WordCheck {
 public:
     explicit WordCheck(const BuildContext& context)
-        : syllables_(context), words_(DictionaryReadings::load(context.options().sourcesFolder)), tiny_(context.tiny())
+        : syllables_(context), words_(readDictionary(context.options().sourcesFolder)), tiny_(context.tiny())
     {
     }
 

@@ -51,14 +51,14 @@ void validateCharacterNotes(const BuildContext& context, const QString& common, 
                             const QString& notes, Validation& validation)
 {
     const QString sources = context.options().sourcesFolder;
-    const TableSourcePaths paths;
-    const QHash<QString, QHash<QChar, QString>> unihan = readUnihanFields(
-        sources, paths.radicalStrokes, {QStringLiteral("kRSUnicode"), QStringLiteral("kTotalStrokes")});
+    const SourcePaths paths;
+    const UnihanFields unihan = readUnihanFields(sources, paths.radicalStrokes,
+                                                 {QStringLiteral("kRSUnicode"), QStringLiteral("kTotalStrokes")});
     NoteCheckSources check;
-    check.hanziRadicals = readTableSource(sources, paths.hanziRadicals);
-    check.decompositions = readTableSource(sources, paths.decomposition);
-    check.cjkRadicals = readTableSource(sources, paths.radicals);
-    check.dictionary = readTableSource(sources, paths.dictionary);
+    check.hanziRadicals = readSource(sources, paths.hanziRadicals);
+    check.decompositions = readSource(sources, paths.decomposition);
+    check.cjkRadicals = readSource(sources, paths.radicals);
+    check.dictionary = readDictionary(sources);
     check.rsUnicode = unihan.value(QStringLiteral("kRSUnicode"));
     check.totalStrokes = unihan.value(QStringLiteral("kTotalStrokes"));
     check.radicalExceptions = readNoteExceptions(reviewedList(context, QStringLiteral("radicals.txt")));

@@ -1,5 +1,6 @@
 #include "word_readings.h"
 
+#include "source_files.h"
 #include "stages.h"
 #include "tables.h"
 
@@ -19,21 +20,6 @@
 
 namespace {
 
-// A data package's file; the tests' tiny sources hold the packages without
-// the node_modules folder around them.
-QString readSourceFile(const QString& folder, const QString& relativePath)
-{
-    const QString packages = QStringLiteral("node_modules/");
-    QString path = folder + QLatin1Char('/') + relativePath;
-    if (!QFileInfo::exists(path) && relativePath.startsWith(packages))
-        path = folder + QLatin1Char('/') + relativePath.mid(packages.size());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read \"%1\". %2 (run scripts/deps to install the data packages)")
-                           .arg(file.fileName(), file.errorString()));
-    return QString::fromUtf8(file.readAll());
-}
-
 bool isWordText(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), isWordCharacter);
@@ -46,42 +32,39 @@ QString toneless(const QString& syllable)
     return plain.normalized(QString::NormalizationForm_C);
 }
 
-// Each Unihan value of the given fields, for every character: field values
-// are tokens such as "10005.040:shàng,shǎng" or "shàng(12308)".
-void forEachUnihanReading(const QString& text, const QSet<QString>& fields,
-                          const std::function<void(QChar, const QString& field, const QString& reading, qint64 count)>& use)
+const QSet<QString> ReadingFields = {QStringLiteral("kHanyuPinyin"), QStringLiteral("kXHC1983"), QStringLiteral("kTGHZ2013"),
+                                     QStringLiteral("kMandarin"), QStringLiteral("kHanyuPinlu")};
+
+// Every reading Unihan gives each character, tone-marked, and how often
+// each is read (kHanyuPinlu).
+struct UnihanWitness {
+    QHash<QChar, QSet<QString>> readings;
+    QHash<QChar, QHash<QString, qint64>> counts;
+};
+
+UnihanWitness readUnihanWitness(const QString& sourcesFolder)
 {
-    static const QRegularExpression countPattern(QStringLiteral(R"(^(.*)\((\d+)\)$)"));
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        const QList<QStringView> columns = line.trimmed().split(u'\t');
-        if (columns.size() != 3 || !columns[0].startsWith(u"U+") || !fields.contains(columns[1].toString()))
-            continue;
-        bool ok = false;
-        const uint code = columns[0].mid(2).toUInt(&ok, 16);
-        if (!ok || code == 0 || code > 0xFFFF)
-            continue;
-        const QString field = columns[1].toString();
-        for (const QStringView token : columns[2].split(u' ', Qt::SkipEmptyParts)) {
-            const qsizetype colon = token.indexOf(u':');
-            for (const QStringView reading : token.mid(colon + 1).split(u',', Qt::SkipEmptyParts)) {
-                const QRegularExpressionMatch counted = countPattern.match(reading);
-                const QString plain = (counted.hasMatch() ? counted.captured(1) : reading.toString())
-                                          .normalized(QString::NormalizationForm_C);
-                use(QChar(char16_t(code)), field, plain, counted.hasMatch() ? counted.captured(2).toLongLong() : 0);
+    UnihanWitness witness;
+    const UnihanFields fields = readUnihanFields(sourcesFolder, SourcePaths().readings, ReadingFields);
+    for (const auto& [field, values] : fields.asKeyValueRange())
+        for (const auto& [c, value] : values.asKeyValueRange())
+            for (const UnihanReading& reading : splitUnihanReadings(value)) {
+                witness.readings[c].insert(reading.reading);
+                if (field == u"kHanyuPinlu")
+                    witness.counts[c][reading.reading] = reading.count;
             }
-        }
-    }
+    return witness;
 }
 
-// How often each character is read each way (kHanyuPinlu).
-QHash<QChar, QHash<QString, qint64>> readingCounts(const QString& unihanText)
+// Whether Unihan bears out a tone-marked syllable as a reading of `c`.
+bool unihanBearsOut(const QHash<QChar, QSet<QString>>& readings, QChar c, const QString& syllable)
 {
-    QHash<QChar, QHash<QString, qint64>> counts;
-    forEachUnihanReading(unihanText, {QStringLiteral("kHanyuPinlu")},
-                         [&counts](QChar c, const QString&, const QString& reading, qint64 count) {
-                             counts[c][reading] = count;
-                         });
-    return counts;
+    const QSet<QString> known = readings.value(c);
+    if (known.contains(syllable))
+        return true;
+    // A neutral tone: any reading of the same letters.
+    return toneless(syllable) == syllable
+        && std::any_of(known.begin(), known.end(), [&](const QString& r) { return toneless(r) == syllable; });
 }
 
 struct Entry {
@@ -89,7 +72,6 @@ struct Entry {
     QStringList marked;
     bool name = false;
     bool reference = false; // every sense only points to another word
-    int line = 0;
 };
 
 struct Choice {
@@ -97,21 +79,17 @@ struct Choice {
     int line = 0;
 };
 
-QHash<QString, QList<Entry>> readDictionaryWords(const QString& text)
+// The dictionary's words of two characters or more whose syllables are
+// all syllables, one to each character.
+QHash<QString, QList<Entry>> dictionaryWords(const QString& sourcesFolder)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\S+ (\S+) \[([^\]]*)\] /(.*)/\s*$)"));
     static const QRegularExpression reference(
         QStringLiteral(R"(^(see |variant of|old variant|erhua variant|also written|used in))"));
     QHash<QString, QList<Entry>> words;
-    int number = 0;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        ++number;
-        const QRegularExpressionMatch match = pattern.match(line);
-        if (!match.hasMatch())
-            continue;
-        const QString word = match.captured(1);
+    for (const DictionaryEntry& found : readDictionary(sourcesFolder)) {
+        const QString& word = found.simplified;
         Entry entry;
-        entry.numbered = match.captured(2).split(u' ', Qt::SkipEmptyParts);
+        entry.numbered = found.syllables;
         if (word.size() < 2 || !isWordText(word) || entry.numbered.size() != word.size())
             continue;
         for (const QString& syllable : std::as_const(entry.numbered))
@@ -119,25 +97,11 @@ QHash<QString, QList<Entry>> readDictionaryWords(const QString& text)
         if (entry.marked.contains(QString()))
             continue;
         entry.name = entry.numbered.first().front().isUpper();
-        const QStringList senses = match.captured(3).split(u'/', Qt::SkipEmptyParts);
-        entry.reference = std::all_of(senses.begin(), senses.end(),
+        entry.reference = std::all_of(found.senses.begin(), found.senses.end(),
                                       [](const QString& sense) { return reference.match(sense).hasMatch(); });
-        entry.line = number;
         words[word].append(entry);
     }
     return words;
-}
-
-// "word<TAB>count" lines inside a JavaScript template string; the first
-// line follows the string's opening backtick.
-QHash<QString, qint64> readCounts(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^(\S+)\t(\d+)\s*$)"));
-    QHash<QString, qint64> counts;
-    for (const QStringView line : QStringView(text).sliced(text.indexOf(u'`') + 1).split(u'\n'))
-        if (const QRegularExpressionMatch match = pattern.match(line); match.hasMatch())
-            counts.insert(match.captured(1), match.captured(2).toLongLong());
-    return counts;
 }
 
 // "便宜\tpian2 yi5\tcheap is the everyday word" → 便宜: pian2 yi5. Lines
@@ -221,36 +185,12 @@ QHash<QString, QStringList> soundChoices(const QString& choicesFile, const QHash
 
 } // namespace
 
-QHash<QChar, QSet<QString>> unihanReadings(const QString& unihanReadingsText)
-{
-    QHash<QChar, QSet<QString>> readings;
-    forEachUnihanReading(unihanReadingsText,
-                         {QStringLiteral("kHanyuPinyin"), QStringLiteral("kXHC1983"), QStringLiteral("kTGHZ2013"),
-                          QStringLiteral("kMandarin"), QStringLiteral("kHanyuPinlu")},
-                         [&readings](QChar c, const QString&, const QString& reading, qint64) {
-                             readings[c].insert(reading);
-                         });
-    return readings;
-}
-
-bool unihanBearsOut(const QHash<QChar, QSet<QString>>& readings, QChar c, const QString& syllable)
-{
-    const QSet<QString> known = readings.value(c);
-    if (known.contains(syllable))
-        return true;
-    // A neutral tone: any reading of the same letters.
-    return toneless(syllable) == syllable
-        && std::any_of(known.begin(), known.end(), [&](const QString& r) { return toneless(r) == syllable; });
-}
-
 WordList readWordList(const QString& sourcesFolder, const QString& choicesFile, bool exact)
 {
-    const WordReadingSources sources;
-    const QString unihanText = readSourceFile(sourcesFolder, sources.readings);
-    const QHash<QChar, QSet<QString>> readings = unihanReadings(unihanText);
-    const QHash<QChar, QHash<QString, qint64>> counts = readingCounts(unihanText);
-    const QHash<QString, QList<Entry>> dictionary = readDictionaryWords(readSourceFile(sourcesFolder, sources.dictionary));
-    const QHash<QString, qint64> frequency = readCounts(readSourceFile(sourcesFolder, sources.wordFrequency));
+    const UnihanWitness unihan = readUnihanWitness(sourcesFolder);
+    const QHash<QChar, QSet<QString>>& readings = unihan.readings;
+    const QHash<QString, QList<Entry>> dictionary = dictionaryWords(sourcesFolder);
+    const QHash<QString, qint64> frequency = readWordFrequencies(sourcesFolder);
 
     WordList list;
     const QHash<QString, QStringList> choices = soundChoices(choicesFile, dictionary, readings, exact, list.failures);
@@ -268,7 +208,7 @@ WordList readWordList(const QString& sourcesFolder, const QString& choicesFile, 
                 ++list.dropped;
                 continue;
             }
-            syllables = everydayEntry(word, sound, counts).marked;
+            syllables = everydayEntry(word, sound, unihan.counts).marked;
         }
         list.lines.append({word, frequency.value(word), syllables});
     }
@@ -329,8 +269,7 @@ void validateWordReadings(const BuildContext& context, Validation& validation)
     const ConversionWords words = ConversionWords::read(bytes);
     for (const ConversionWords::Problem& problem : words.problems())
         validation.check(false, QStringLiteral("%1:%2: %3").arg(WordsFile).arg(problem.line).arg(problem.reason));
-    const QHash<QChar, QSet<QString>> readings
-        = unihanReadings(readSourceFile(context.options().sourcesFolder, WordReadingSources().readings));
+    const QHash<QChar, QSet<QString>> readings = readUnihanWitness(context.options().sourcesFolder).readings;
     const QStringList lines = splitLines(decodeText(bytes));
     qsizetype withReadings = 0;
     for (int k = 0; k < lines.size(); ++k) {

@@ -20,12 +20,6 @@
 #include <QString>
 #include <QStringList>
 
-struct WordReadingSources {
-    QString dictionary = QStringLiteral("node_modules/chinese-lexicon/dictionary/cedict.js");
-    QString wordFrequency = QStringLiteral("node_modules/chinese-lexicon/statistics/bookWordFrequency.js");
-    QString readings = QStringLiteral("unihan/Unihan_Readings.txt");
-};
-
 // The reviewed choices, relative to the course folder.
 inline const QString WordReadingChoicesPath = QStringLiteral("words/readings.txt");
 
@@ -42,12 +36,6 @@ struct WordList {
     qsizetype chosen = 0;  // words read as the reviewed choices say
     QStringList failures;  // reviewed choices that do not hold, by file and line
 };
-
-// Every reading Unihan gives each character, tone-marked.
-QHash<QChar, QSet<QString>> unihanReadings(const QString& unihanReadingsText);
-
-// Whether Unihan bears out a tone-marked syllable as a reading of `c`.
-bool unihanBearsOut(const QHash<QChar, QSet<QString>>& readings, QChar c, const QString& syllable);
 
 // Builds the list from the sources folder and the reviewed choices file.
 // `exact` holds every choice to a word of the dictionary whose characters
