@@ -215,6 +215,8 @@ TEST(DictionaryReadings, MatchTheListWithSpokenToneChangesAndNeutralTones)
         "談判 谈判 [tan2 pan4] /to negotiate/\n"
         "一般 一般 [yi1 ban1] /general/\n"
         "一樣 一样 [yi1 yang4] /same/\n"
+        "一個 一个 [yi1 ge4] /one/\n"
+        "不是 不是 [bu4 shi4] /no/\n"
         "不要 不要 [bu4 yao4] /don't/\n"
         "不好 不好 [bu4 hao3] /not good/\n"
         "第一 第一 [di4 yi1] /first/\n"
@@ -237,6 +239,9 @@ TEST(DictionaryReadings, MatchTheListWithSpokenToneChangesAndNeutralTones)
         {u"知识", u"zhī shi", true},     {u"知识", u"zhī shí", false},   {u"力量", u"lì liang", true},
         {u"力量", u"li liàng", false},   {u"旅客", u"lǚ kè", true},      {u"中国", u"zhōng guó", true},
         {u"行", u"háng", true},          {u"行", u"hàng", false},        {u"谈判", u"tán", false},
+        // The tone change follows the tone the next syllable has, not the
+        // neutral one it is written with.
+        {u"一个", u"yí ge", true},       {u"一个", u"yì ge", false},     {u"不是", u"bú shi", true},
     };
     for (const Case& c : cases) {
         const QString word = QString::fromUtf16(c.word);

@@ -1,5 +1,7 @@
 #include "character_notes.h"
 
+#include "written_pinyin.h"
+
 #include "platform/errors/app_error.h"
 
 #include <QFile>
@@ -105,13 +107,6 @@ bool isVariantEntry(const NoteWord& entry)
 {
     return std::any_of(entry.senses.begin(), entry.senses.end(),
                        [](const QString& sense) { return sense.contains(QStringLiteral("variant of")); });
-}
-
-QString withoutTone(const QString& marked)
-{
-    QString plain = marked.normalized(QString::NormalizationForm_D);
-    plain.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing && c != QChar(0x0308); });
-    return plain.normalized(QString::NormalizationForm_C);
 }
 
 // Cut after a whole word so the text stays within `limit` units.

@@ -1,6 +1,7 @@
 #include "character_readings.h"
 
 #include "tables.h"
+#include "written_pinyin.h"
 
 #include "platform/errors/app_error.h"
 
@@ -10,11 +11,6 @@
 #include <tuple>
 
 namespace {
-
-bool isToneMark(QChar c)
-{
-    return c == u'\u0304' || c == u'\u0301' || c == u'\u030C' || c == u'\u0300';
-}
 
 bool isNeutral(const QString& reading)
 {
@@ -100,13 +96,6 @@ QString mainReading(QChar c, const QStringList& readings, const QHash<QString, q
 }
 
 } // namespace
-
-QString withoutTone(const QString& syllable)
-{
-    QString split = syllable.normalized(QString::NormalizationForm_D);
-    split.removeIf(isToneMark);
-    return split.normalized(QString::NormalizationForm_C);
-}
 
 void ReadingUsage::addEntry(const QString& word, const QStringList& syllables, const QStringList& senses,
                             qint64 frequency)

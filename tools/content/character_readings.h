@@ -27,10 +27,6 @@
 
 #include <functional>
 
-// A tone-marked syllable without its tone mark ("lǜ" → "lü"); a syllable in
-// the neutral tone is its own toneless form.
-QString withoutTone(const QString& syllable);
-
 // What Unihan says about one character's readings, as the fields are written.
 struct UnihanReadings {
     QString standard; // kTGHZ2013: "212.080:le 223.010,223.020:liǎo"

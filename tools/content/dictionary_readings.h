@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// What the word list (CC-CEDICT) says a word reads: every reading it gives,
-// each as recording stems ("zhi1 shi0" → {"zhi1", "shi0"}), names included.
+// What the word list (CC-CEDICT) says a word reads: every reading it gives
+// whose syllables are syllables, one to each character, names included.
 class DictionaryReadings {
 public:
     explicit DictionaryReadings(const QList<DictionaryEntry>& entries);
@@ -16,11 +16,9 @@ public:
     bool lists(const QString& word) const { return readings_.contains(word); }
 
     // The problem with a word's tone-marked pinyin, or an empty text when it
-    // matches one of the word's readings. A syllable also matches when it
-    // is 一 or 不 with the tone change of speech (yí, yì, bú), or when it is
-    // written in the neutral tone after the first syllable where the list
-    // gives a full tone: the list leaves out many neutral tones that the
-    // standard dictionaries mark.
+    // matches one of the word's readings as the exercises may write it: 一
+    // and 不 as spoken or in their own tone, and neutral tones the list
+    // lacks (PinyinMatch::Lenient).
     QString problem(const QString& word, const QString& pinyin) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "hsk_source.h"
 
 #include "tables.h"
+#include "written_pinyin.h"
 
 #include "content/text_readers.h"
 #include "pinyin/speak_pinyin.h"
@@ -20,7 +21,6 @@ const QStringList PartsOfSpeech = {
     QStringLiteral("连"), QStringLiteral("助"), QStringLiteral("叹"),
 };
 const QString NotePrefix = QStringLiteral("note:");
-const QChar Erhua = u'儿';
 
 bool isHan(QChar c)
 {
@@ -32,66 +32,6 @@ bool isPinyinLetter(QChar c)
 {
     static const QString marked = QStringLiteral("āáǎàēéěèīíǐìōóǒòūúǔùüǖǘǚǜ");
     return (c >= u'a' && c <= u'z') || marked.contains(c);
-}
-
-// The tone digit of a numbered syllable, 0 when it has none or is neutral.
-int toneOf(const QString& numbered)
-{
-    const int digit = numbered.isEmpty() ? -1 : numbered.back().digitValue();
-    return digit >= 1 && digit <= 4 ? digit : 0;
-}
-
-// A syllable read as the r of the one before it ("nǎr", not "ér").
-bool isErhua(const QString& syllable)
-{
-    if (syllable.size() < 2 || syllable.back() != u'r')
-        return false;
-    const std::optional<QString> base = NumberedSyllable(syllable.chopped(1));
-    return base && base->chopped(1) != u"e";
-}
-
-// A dictionary reading as the list writes it: 一 and 不 with the tone they
-// take before the next syllable, and a 儿 read "r5" joined to the syllable
-// before it. Empty when the reading does not fit the word.
-QString spokenReading(const QString& word, const QStringList& numbered)
-{
-    if (numbered.size() != word.size())
-        return {};
-    QStringList syllables;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        QString syllable = numbered[i].toLower();
-        const int next = i + 1 < numbered.size() ? toneOf(numbered[i + 1]) : 0;
-        if (word[i] == u'一' && syllable == u"yi1" && next != 0)
-            syllable = next == 4 ? QStringLiteral("yi2") : QStringLiteral("yi4");
-        else if (word[i] == u'不' && syllable == u"bu4" && next == 4)
-            syllable = QStringLiteral("bu2");
-        if (word[i] == Erhua && (syllable == u"r5" || syllable == u"er5") && !syllables.isEmpty()) {
-            syllables.last() += u'r';
-            continue;
-        }
-        const QString marked = markedFromNumbered(syllable);
-        if (marked.isEmpty())
-            return {};
-        syllables.append(marked);
-    }
-    return syllables.join(u' ');
-}
-
-// The syllables of a pinyin, each with the characters it reads: one each,
-// but an erhua syllable reads its character and the 儿 after it. Empty when
-// they do not pair up.
-QList<std::pair<QString, QString>> syllableUnits(const QString& word, const QString& pinyin)
-{
-    QList<std::pair<QString, QString>> units;
-    qsizetype at = 0;
-    for (const QString& syllable : pinyin.split(u' ')) {
-        const qsizetype size = isErhua(syllable) ? 2 : 1;
-        if (at + size > word.size() || (size == 2 && word[at + 1] != Erhua))
-            return {};
-        units.append({word.mid(at, size), syllable});
-        at += size;
-    }
-    return at == word.size() ? units : QList<std::pair<QString, QString>>();
 }
 
 QString pinyinProblem(const QString& pinyin)
@@ -165,7 +105,7 @@ QStringList spokenReadings(const QString& word, const HskReferences& references)
 {
     QStringList spoken;
     for (const QStringList& numbered : references.dictionary.value(word))
-        if (const QString reading = spokenReading(word, numbered); !reading.isEmpty() && !spoken.contains(reading))
+        if (const QString reading = spokenReading(word, numbered).join(u' '); !reading.isEmpty() && !spoken.contains(reading))
             spoken.append(reading);
     return spoken;
 }

@@ -1,6 +1,7 @@
 #include "reading_checks.h"
 
 #include "character_readings.h"
+#include "written_pinyin.h"
 
 #include "platform/errors/app_error.h"
 
@@ -17,14 +18,16 @@ QString where(const QString& file, qsizetype line)
     return QStringLiteral("%1:%2").arg(file).arg(line + 1);
 }
 
-// "nǎr" for 哪儿 reads as "nǎ er": one syllable to each character.
+// "nǎr" for 哪儿 reads as "nǎ er": one syllable to each character. Empty
+// when the syllables do not pair up with the characters.
 QStringList syllablesOf(const WrittenWord& written)
 {
-    QStringList syllables = written.pinyin.split(u' ', Qt::SkipEmptyParts);
-    if (syllables.size() == written.word.size() - 1 && written.word.endsWith(u'儿') && !syllables.isEmpty()
-        && syllables.last().endsWith(u'r') && syllables.last() != QStringLiteral("er")) {
-        syllables.last().chop(1);
-        syllables.append(QStringLiteral("er"));
+    QStringList syllables;
+    for (const auto& [characters, syllable] : syllableUnits(written.word, written.pinyin)) {
+        if (characters.size() == 2)
+            syllables << syllable.chopped(1) << QStringLiteral("er");
+        else
+            syllables << syllable;
     }
     return syllables;
 }
@@ -47,7 +50,7 @@ QString syllableProblem(const WrittenWord& written, qsizetype index, const QStri
     if (main.isEmpty() || syllable == main)
         return {};
     const bool neutralInWord = written.word.size() > 1 && syllable == withoutTone(syllable);
-    if (withoutTone(syllable) == withoutTone(main) && (neutralInWord || c == u'一' || c == u'不'))
+    if (withoutTone(syllable) == withoutTone(main) && (neutralInWord || changesToneInSpeech(c)))
         return {};
     const QStringList readings = reference.readings(c);
     const bool standard = std::any_of(readings.begin(), readings.end(),
@@ -177,7 +180,7 @@ QStringList readingDisagreements(const QList<WrittenWord>& words, const ReadingR
             failures.append(QStringLiteral("%1: %2 [%3] has %4 characters but %5 syllables")
                                 .arg(written.where, written.word, written.pinyin)
                                 .arg(written.word.size())
-                                .arg(syllables.size()));
+                                .arg(written.pinyin.split(u' ', Qt::SkipEmptyParts).size()));
             continue;
         }
         for (qsizetype i = 0; i < syllables.size(); ++i)

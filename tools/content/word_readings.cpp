@@ -3,6 +3,7 @@
 #include "source_files.h"
 #include "stages.h"
 #include "tables.h"
+#include "written_pinyin.h"
 
 #include "characters/pinyin_conversion_words.h"
 #include "content/text_readers.h"
@@ -23,13 +24,6 @@ namespace {
 bool isWordText(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), isWordCharacter);
-}
-
-QString toneless(const QString& syllable)
-{
-    QString plain = syllable.normalized(QString::NormalizationForm_D);
-    plain.remove(QChar(0x0300)).remove(QChar(0x0301)).remove(QChar(0x0304)).remove(QChar(0x030C));
-    return plain.normalized(QString::NormalizationForm_C);
 }
 
 const QSet<QString> ReadingFields = {QStringLiteral("kHanyuPinyin"), QStringLiteral("kXHC1983"), QStringLiteral("kTGHZ2013"),
@@ -63,8 +57,8 @@ bool unihanBearsOut(const QHash<QChar, QSet<QString>>& readings, QChar c, const 
     if (known.contains(syllable))
         return true;
     // A neutral tone: any reading of the same letters.
-    return toneless(syllable) == syllable
-        && std::any_of(known.begin(), known.end(), [&](const QString& r) { return toneless(r) == syllable; });
+    return withoutTone(syllable) == syllable
+        && std::any_of(known.begin(), known.end(), [&](const QString& r) { return withoutTone(r) == syllable; });
 }
 
 struct Entry {
