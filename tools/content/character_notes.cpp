@@ -1,10 +1,10 @@
 #include "character_notes.h"
 
+#include "authored_lists.h"
 #include "written_pinyin.h"
 
 #include "platform/errors/app_error.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -135,28 +135,6 @@ int residualStrokes(const QString& rsUnicode)
 int firstNumber(const QString& value)
 {
     return value.section(u' ', 0, 0).toInt();
-}
-
-QString readText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read \"%1\". %2").arg(path, file.errorString()));
-    return QString::fromUtf8(file.readAll());
-}
-
-// The lines of a reviewed list that carry something: "# …" and blank lines
-// are comments. Each comes with its line number.
-QList<std::pair<int, QString>> listLines(const QString& path)
-{
-    QList<std::pair<int, QString>> lines;
-    const QStringList all = readText(path).split(u'\n');
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const QString line = all[i].trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            lines.append({int(i + 1), line});
-    }
-    return lines;
 }
 
 // "叶 yè leaf; page | why": the fields before the reason, which every line
@@ -462,7 +440,7 @@ void CharacterNotesMaker::fill(CharacterEntry& entry) const
 QList<MeaningCorrection> readMeaningCorrections(const QString& path)
 {
     QList<MeaningCorrection> corrections;
-    for (const auto& [number, line] : listLines(path)) {
+    for (const auto& [number, line] : readAuthoredLines(path)) {
         const QStringList fields = listFields(path, number, line, 3);
         if (!isUsableSense(fields[2]) || fields[2].size() > MeaningLimit + 10)
             throw AppError(QStringLiteral("%1 line %2: the meaning must be short plain English without digits or brackets")
@@ -476,7 +454,7 @@ QList<MeaningCorrection> readMeaningCorrections(const QString& path)
 QList<NoteException> readNoteExceptions(const QString& path)
 {
     QList<NoteException> exceptions;
-    for (const auto& [number, line] : listLines(path)) {
+    for (const auto& [number, line] : readAuthoredLines(path)) {
         const QStringList fields = listFields(path, number, line, 2);
         exceptions.append({fields[0][0], fields[1], number});
     }

@@ -1,5 +1,6 @@
 #include "character_readings.h"
 
+#include "authored_lists.h"
 #include "tables.h"
 #include "written_pinyin.h"
 
@@ -160,15 +161,11 @@ QList<ReviewedLine> reviewedLines(const QString& text, const QString& file, int 
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     QList<ReviewedLine> reviewed;
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].section(u'#', 0, 0).trimmed();
-        if (line.isEmpty())
-            continue;
-        const QStringList words = line.split(blanks);
+    for (const AuthoredLine& line : authoredLines(text)) {
+        const QStringList words = line.text.section(u'#', 0, 0).trimmed().split(blanks);
         if (words.size() < fields + 1 || words[0].size() != 1)
-            throw AppError(QStringLiteral("%1:%2: not \"%3\"").arg(file).arg(i + 1).arg(shape));
-        reviewed.append({words[0][0], words.mid(1, fields - 1), words.mid(fields).join(u' '), int(i + 1)});
+            throw AppError(QStringLiteral("%1:%2: not \"%3\"").arg(file).arg(line.number).arg(shape));
+        reviewed.append({words[0][0], words.mid(1, fields - 1), words.mid(fields).join(u' '), line.number});
     }
     return reviewed;
 }

@@ -70,7 +70,8 @@ QStringList orderedReadings(QChar c, const UnihanReadings& unihan, const Reading
                             const std::function<bool(const QString&)>& usable, const QString& chosen = QString());
 
 // A line of a reviewed list: a character, `fields` - 1 more words, then the
-// reason, which must be there. Blank lines and text from "#" on are comments.
+// reason, which must be there. Blank lines and text from "#" on are comments
+// (authored_lists.h).
 struct ReviewedLine {
     QChar character;
     QStringList fields; // after the character

@@ -1,5 +1,6 @@
 #include "word_readings.h"
 
+#include "authored_lists.h"
 #include "source_files.h"
 #include "stages.h"
 #include "tables.h"
@@ -103,16 +104,9 @@ QHash<QString, QList<Entry>> dictionaryWords(const QString& sourcesFolder)
 QHash<QString, Choice> readChoices(const QString& path, QStringList& failures)
 {
     QHash<QString, Choice> choices;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read \"%1\". %2").arg(path, file.errorString()));
-    const QStringList lines = splitLines(decodeText(file.readAll()));
-    for (int k = 0; k < lines.size(); ++k) {
-        const QString& line = lines[k];
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+    for (const auto& [number, line] : readAuthoredLines(path)) {
         const QStringList fields = line.split(u'\t');
-        const QString where = QStringLiteral("%1:%2: ").arg(path).arg(k + 1);
+        const QString where = QStringLiteral("%1:%2: ").arg(path).arg(number);
         if (fields.size() != 3 || fields[2].trimmed().isEmpty()) {
             failures.append(where + QStringLiteral("not \"word<tab>reading<tab>reason\""));
             continue;
@@ -121,7 +115,7 @@ QHash<QString, Choice> readChoices(const QString& path, QStringList& failures)
             failures.append(where + QStringLiteral("%1 is chosen already on line %2").arg(fields[0]).arg(earlier->line));
             continue;
         }
-        choices.insert(fields[0], {fields[1].split(u' ', Qt::SkipEmptyParts), k + 1});
+        choices.insert(fields[0], {fields[1].split(u' ', Qt::SkipEmptyParts), number});
     }
     return choices;
 }
