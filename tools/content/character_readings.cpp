@@ -1,6 +1,7 @@
 #include "character_readings.h"
 
 #include "authored_lists.h"
+#include "source_files.h"
 #include "tables.h"
 #include "written_pinyin.h"
 
@@ -29,22 +30,18 @@ bool pointsElsewhere(const QString& sense)
 QStringList standardReadings(const QString& field)
 {
     QStringList readings;
-    for (const QString& token : field.split(u' ', Qt::SkipEmptyParts))
-        for (const QString& reading : token.section(u':', 1).split(u',', Qt::SkipEmptyParts))
-            if (!readings.contains(reading))
-                readings.append(reading);
+    for (const UnihanReading& reading : splitUnihanReadings(field))
+        if (!readings.contains(reading.reading))
+            readings.append(reading.reading);
     return readings;
 }
 
 // "shì(599) sì(401)" → shì: 599, sì: 401
 QHash<QString, qint64> spokenCounts(const QString& field)
 {
-    static const QRegularExpression entry(QStringLiteral(R"((\S+)\((\d+)\))"));
     QHash<QString, qint64> counts;
-    for (QRegularExpressionMatchIterator it = entry.globalMatch(field); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        counts.insert(m.captured(1), m.captured(2).toLongLong());
-    }
+    for (const UnihanReading& reading : splitUnihanReadings(field))
+        counts.insert(reading.reading, reading.count);
     return counts;
 }
 
