@@ -236,11 +236,12 @@ TEST_F(SingleCharactersPageTest, BookmarksAtTheEndsOfTheIntRange)
 TEST_F(SingleCharactersPageTest, ABookmarkThatIsNoNumberReportsAndChangesNothing)
 {
     stepTo(7);
-    writeSetting(Setting::CharacterBookmark, QStringLiteral("abc"));
+    writeSetting(Setting::CharacterBookmark, QStringLiteral("<b>abc</b>"));
     MessageBoxAnswerer answerer;
     page->button_dzxx2->click();
     ASSERT_EQ(answerer.shown().size(), 1);
-    EXPECT_EQ(answerer.shown().front().text, QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_EQ(answerer.shown().front().text, QStringLiteral("'<b>abc</b>' is not a valid integer value"));
+    EXPECT_EQ(answerer.shown().front().textFormat, Qt::PlainText) << "the value shows as written";
     EXPECT_EQ(answerer.shown().front().icon, QMessageBox::Critical);
     EXPECT_EQ(CharacterPosition(), 7);
     EXPECT_EQ(page->lbl_hz->text(), QStringLiteral("三"));
