@@ -4,6 +4,7 @@
 #include "audio/audio_setup.h"
 #include "audio/recording_panel.h"
 #include "characters/hsk_page.h"
+#include "characters/picture_cards.h"
 #include "characters/picture_cards_page.h"
 #include "characters/pinyin_conversion_page.h"
 #include "characters/reading_corner_page.h"
@@ -283,7 +284,7 @@ void MainWindow::loadPictureCardLists()
 {
     auto* cards = findChild<PictureCardsPage*>();
     runGuarded(this, [cards] {
-        cards->cmb_lb->addItems(LoadLineList(AppDir() + QStringLiteral("data\\picture\\card_list.txt")));
+        cards->cmb_lb->addItems(LoadLineList(categoryListPath()));
         cards->cmb_lb->setCurrentIndex(0);
     });
     runGuarded(this, [cards] {

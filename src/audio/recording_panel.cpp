@@ -69,16 +69,11 @@ void RecordingPanel::buildControls()
     PaintBox1->setGeometry(121, 116, 321, 62);
     setModelStrip(PaintBox1);
 
-    lPos = new QLabel(this);
-    lPos->setObjectName(QStringLiteral("lPos"));
-    lPos->setFont(designFont(QStringLiteral("Arial"), 11));
+    lPos = createLabel(QStringLiteral("lPos"), QString(), this, designFont(QStringLiteral("Arial"), 11),
+                       {121, 94, 200, 13});
     setTextColour(lPos, QColor(128, 128, 128));
-    lPos->setGeometry(121, 94, 200, 13);
-
-    lblRecord = new QLabel(QStringLiteral("Record"), this);
-    lblRecord->setObjectName(QStringLiteral("lblRecord"));
-    lblRecord->setFont(designFont(QStringLiteral("MS Song"), 19));
-    lblRecord->setGeometry(121, 10, 290, 28);
+    lblRecord = createLabel(QStringLiteral("lblRecord"), QStringLiteral("Record"), this,
+                            designFont(QStringLiteral("MS Song"), 19), {121, 10, 290, 28});
 
     // Hidden pictures the buttons borrow from.
     imgStop = createPicture(QStringLiteral("imgStop"), QStringLiteral("ld_stop"), this, {});
@@ -106,9 +101,7 @@ void RecordingPanel::buildControls()
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, 100);
     TrackBar1->setGeometry(501, 50, 150, 22);
-    lblLy = new QLabel(this);
-    lblLy->setObjectName(QStringLiteral("lblLy"));
-    lblLy->setGeometry(501, 80, 150, 16);
+    lblLy = createLabel(QStringLiteral("lblLy"), QString(), this, font(), {501, 80, 150, 16});
 
     PosTimer.setInterval(TimerIntervalMs);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 namespace {
@@ -41,6 +42,20 @@ int& CharacterPosition()
 {
     static int position = 1;
     return position;
+}
+
+int steppedPosition(int position, int step)
+{
+    const qint64 stepped = qint64(position) + step;
+    return int(std::clamp<qint64>(stepped, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int bookmarkedPosition(int saved, qsizetype listLength)
+{
+    const qint64 next = qint64(saved) + 2;
+    if (saved == 0 || next < 1 || next > listLength)
+        return -1;
+    return saved;
 }
 
 QString characterAt(const QString& list, int position)

@@ -10,6 +10,16 @@
 // page shows: 1 at start, kept for the program's life.
 int& CharacterPosition();
 
+// The position `step` code units away, held at the ends of the int range:
+// a bookmark may hold any int, and stepping from it must not overflow.
+int steppedPosition(int position, int step);
+
+// The position a step continues from when the bookmark holds `saved`. A
+// saved value whose next step lands outside the list, and 0 (saving writes
+// the shown position less 2, so 0 means nothing was saved), give -1: the
+// step from there shows the first character.
+int bookmarkedPosition(int saved, qsizetype listLength);
+
 // The code unit at a 1-based position of the character list; empty when the
 // position lies outside the text.
 QString characterAt(const QString& list, int position);

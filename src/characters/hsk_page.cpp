@@ -168,14 +168,16 @@ void HskPage::step(Direction direction)
     hsk_next->setEnabled(true);
     int& n = HskNumber();
     if (radio_hsk1->isChecked()) {
-        // At either end the word stays and that way is closed.
+        // At either end the word stays and that way is closed. Before the
+        // first step (0) the way back is closed too, so the number never
+        // leaves the list's range.
         if (direction == Direction::Forward) {
-            if (n == HskWordCount)
+            if (n >= HskWordCount)
                 hsk_next->setEnabled(false);
             else
                 ++n;
         } else {
-            if (n == 1)
+            if (n <= 1)
                 hsk_pre->setEnabled(false);
             else
                 --n;

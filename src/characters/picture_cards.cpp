@@ -1,6 +1,8 @@
 #include "characters/picture_cards.h"
 
 #include "content/app_dir.h"
+#include "platform/errors/app_error.h"
+#include "platform/paths/path_resolver.h"
 
 namespace {
 
@@ -21,6 +23,20 @@ CardFields cardFields(const QString& line, qsizetype reach)
     if (secondComma < 0)
         return {line.left(firstComma), rest, {}};
     return {line.left(firstComma), rest.left(secondComma), rest.mid(secondComma + 1, CardPinyinLength)};
+}
+
+QString categoryListPath()
+{
+    return AppDir() + QStringLiteral("data\\picture\\card_list.txt");
+}
+
+void checkCategoryName(const QString& name, int line)
+{
+    const bool leadsAway = name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral(".."))
+                        || name.contains(u':');
+    if (leadsAway)
+        throw AppError(QStringLiteral("\"%1\", line %2: the category \"%3\" is not a folder name.")
+                           .arg(resolvePath(categoryListPath()), QString::number(line), name));
 }
 
 QString cardListPath(const QString& category)

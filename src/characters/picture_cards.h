@@ -28,6 +28,15 @@ inline constexpr qsizetype WholeRest = -1;
 // is all name.
 CardFields cardFields(const QString& line, qsizetype reach = WholeRest);
 
+// The full path of the category list, card_list.txt.
+QString categoryListPath();
+
+// A category name is a folder name and a file prefix: a name that could
+// lead out of the picture folder (a separator of either kind, "..", or a
+// drive's ":") raises an error naming the category list and the name's
+// 1-based line in it.
+void checkCategoryName(const QString& name, int line);
+
 // The written paths of a category's card list and of its card n's picture.
 QString cardListPath(const QString& category);
 QString cardPicturePath(const QString& category, int n);

@@ -189,9 +189,13 @@ void PictureCardsPage::showDesignedCards()
 
 // ---------------------------------------------------------------- cards
 
+// Every path of the page's cards is built from this name, so it is checked
+// here, on each use.
 QString PictureCardsPage::category() const
 {
-    return cmb_lb->currentText();
+    const QString name = cmb_lb->currentText();
+    checkCategoryName(name, cmb_lb->currentIndex() + 1);
+    return name;
 }
 
 int PictureCardsPage::cardCount() const

@@ -172,7 +172,8 @@ void SingleCharactersPage::dzxx_nextClick()
     dzxx_pre->setEnabled(true);
     // At random the draw never passes the list's end, so only list order
     // can run out of characters.
-    const int next = radio_dzxx1->isChecked() ? position + 2 : randomCharacterPosition(static_cast<int>(list.size()));
+    const int next =
+        radio_dzxx1->isChecked() ? steppedPosition(position, 2) : randomCharacterPosition(static_cast<int>(list.size()));
     const QString character = characterAt(list, next);
     if (character.isEmpty()) {
         stopAtListEnd();
@@ -199,7 +200,8 @@ void SingleCharactersPage::dzxx_preClick()
     int& position = CharacterPosition();
 
     dzxx_next->setEnabled(true);
-    position = radio_dzxx1->isChecked() ? position - 2 : randomCharacterPosition(static_cast<int>(list.size()));
+    position =
+        radio_dzxx1->isChecked() ? steppedPosition(position, -2) : randomCharacterPosition(static_cast<int>(list.size()));
     if (position <= 2)
         dzxx_pre->setEnabled(false);
 
@@ -237,16 +239,12 @@ void SingleCharactersPage::check_dzxx1Click()
 
 void SingleCharactersPage::button_dzxx1Click()
 {
-    writeSetting(Setting::CharacterBookmark, QString::number(CharacterPosition() - 2));
+    writeSetting(Setting::CharacterBookmark, QString::number(steppedPosition(CharacterPosition(), -2)));
 }
 
 void SingleCharactersPage::button_dzxx2Click()
 {
-    int saved = settingToInt(readSetting(Setting::CharacterBookmark, QStringLiteral("0")));
-    // Saving writes the shown position less 2, so 0 is never saved: without
-    // a bookmark the first character is shown.
-    if (saved == 0)
-        saved = -1;
-    CharacterPosition() = saved;
+    const int saved = settingToInt(readSetting(Setting::CharacterBookmark, QStringLiteral("0")));
+    CharacterPosition() = bookmarkedPosition(saved, contentStrings().CommonCharacters.size());
     dzxx_nextClick();
 }

@@ -12,13 +12,16 @@ namespace {
 
 const char* const LoadedTextProperty = "memlang";
 
-// Sets the caption of a component of a handled kind.
+// Sets the caption of a component of a handled kind. A caption comes from a
+// file, so a label shows it as written, never as markup.
 void setCaption(QObject* component, const QString& caption)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(component))
         button->setText(caption);
-    else if (auto* label = qobject_cast<QLabel*>(component))
+    else if (auto* label = qobject_cast<QLabel*>(component)) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(caption);
+    }
     else if (auto* group = qobject_cast<QGroupBox*>(component))
         group->setTitle(caption);
     else if (auto* action = qobject_cast<QAction*>(component))

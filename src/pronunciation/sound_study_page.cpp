@@ -153,12 +153,11 @@ void SoundStudyPage::destroyExamples()
 void SoundStudyPage::createExample(const ExampleWord& example, QPoint wordAt)
 {
     const int number = int(examplePinyin_.size());
-    auto* word = new QLabel(example.word, examples_);
-    word->setFont(designPointFont(QStringLiteral("MS Song"), 14));
+    auto* word = createLabel(QString(), example.word, examples_, designPointFont(QStringLiteral("MS Song"), 14));
     word->adjustSize();
     word->move(wordAt);
-    auto* pinyin = new QLabel(example.pinyin, examples_);
-    pinyin->setFont(designPointFont(QStringLiteral("Times New Roman"), 14));
+    auto* pinyin =
+        createLabel(QString(), example.pinyin, examples_, designPointFont(QStringLiteral("Times New Roman"), 14));
     pinyin->adjustSize();
     pinyin->move(word->x() + word->width() + 2, wordAt.y());
     auto* speaker = new Picture(QString(), examples_, true);

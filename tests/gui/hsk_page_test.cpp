@@ -105,6 +105,12 @@ TEST_F(HskPageTest, AtEitherEndTheWordStaysAndThatButtonIsDisabled)
     auto* pre = control<QPushButton>("hsk_pre");
     auto* next = control<QPushButton>("hsk_next");
 
+    // Before the first step the button is disabled; its handler, run
+    // anyway, does not count down from 0.
+    page->hsk_preClick();
+    EXPECT_EQ(HskNumber(), 0);
+    EXPECT_FALSE(pre->isEnabled());
+
     HskNumber() = 2;
     page->hsk_preClick();
     expectShows(1);

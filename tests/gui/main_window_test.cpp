@@ -111,6 +111,23 @@ TEST_F(MainWindowTest, MissingLanguageFileIsReportedByName)
     EXPECT_EQ(started.languageBoxItem(), 0);
 }
 
+// Captions and content are text from files: markup in them shows as written.
+TEST_F(MainWindowTest, EveryLabelShowsPlainText)
+{
+    QFile language(folder.path() + QStringLiteral("language/English.ini"));
+    ASSERT_TRUE(language.open(QIODevice::Append));
+    language.write("lblRecord.Caption =<b>Record</b> <img src=\"x.png\">\n");
+    language.close();
+
+    const StartedWindow started = startWindow();
+    EXPECT_TRUE(started.errors.isEmpty());
+    EXPECT_EQ(started.caption("lblRecord"), QStringLiteral("<b>Record</b> <img src=\"x.png\">"));
+    const QList<QLabel*> labels = started.window->findChildren<QLabel*>();
+    ASSERT_GT(labels.size(), 100);
+    for (const QLabel* label : labels)
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString() << " " << label->text().toStdString();
+}
+
 TEST_F(MainWindowTest, LanguageBoxSwitchesCaptionsAndStoresTheChoice)
 {
     const StartedWindow started = startWindow();

@@ -386,6 +386,43 @@ TEST_F(PictureCardsPageTest, AMissingCardListStopsTheCategoryChange)
     EXPECT_EQ(page->lst_js->count(), 20);
 }
 
+// "..\outside" names data\picture\..\outside\..\outside-list.txt, a list
+// beside the picture folder: it is never read, and no strip button builds a
+// path from the name either.
+TEST_F(PictureCardsPageTest, ACategoryNameLeadingOutOfThePictureFolderIsAListError)
+{
+    // Its pictures, 80 pixels wide, would show as card 60.
+    QDir().mkpath(folder.path() + QStringLiteral("data/outside"));
+    QStringList lines;
+    for (int n = 1; n <= 9; ++n) {
+        lines.append(cardLine(n));
+        QImage(80, 16, QImage::Format_RGB32).save(folder.path() + QStringLiteral("data/outside-%1.jpg").arg(n), "JPG");
+    }
+    folder.write(QStringLiteral("data/outside-list.txt"), utf16File(lines.join(QStringLiteral("\r\n"))));
+    folder.write(QStringLiteral("data/picture/card_list.txt"),
+                 utf16File(QStringLiteral("fruit\r\ntwenty\r\n..\\outside\r\n")));
+    start();
+    choose(QStringLiteral("twenty"));
+    const QString expected = QStringLiteral("\"%1data/picture/card_list.txt\", line 3: the category \"..\\outside\" is "
+                                            "not a folder name.")
+                                 .arg(folder.path());
+
+    const QList<ShownMessageBox> chosen = choose(QStringLiteral("..\\outside"));
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(chosen[0].text, expected);
+    EXPECT_EQ(page->lst_js->count(), 20);
+    EXPECT_EQ(strip(), stripOf(1, 20));
+    EXPECT_EQ(card(), cardOf(1));
+
+    const QList<ShownMessageBox> paged = click(QStringLiteral("btn_small_next"));
+    ASSERT_EQ(paged.size(), 1);
+    EXPECT_EQ(paged[0].text, expected);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(cardShown(control<Picture>(QStringLiteral("img_small%1").arg(k))), k);
+    EXPECT_EQ(card(), cardOf(1));
+}
+
 TEST_F(PictureCardsPageTest, MissingListsAtStartUpAreReportedAndTheWindowOpens)
 {
     struct Case {

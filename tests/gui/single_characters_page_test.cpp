@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -189,14 +191,57 @@ TEST_F(SingleCharactersPageTest, OpeningWithoutABookmarkShowsTheFirstCharacter)
     EXPECT_EQ(page->lbl_hz->text(), QStringLiteral("一"));
 }
 
+// Any int may stand in option.ini; stepping on from the ends of the range
+// must neither overflow nor leave the list.
+TEST_F(SingleCharactersPageTest, BookmarksAtTheEndsOfTheIntRange)
+{
+    struct Case {
+        const char* saved;
+        int opened;
+        int afterNext;
+        int afterPrevious;
+    };
+    const Case cases[] = {
+        {"2147483647", 1, 3, 1},
+        {"2147483646", 1, 3, 1},
+        {"-2147483648", 1, 3, 1},
+        {"-2147483647", 1, 3, 1},
+        {"-3", 1, 3, 1},
+        {"21", 1, 3, 1},
+        // Inside the list: the stored value less 2 is what was shown.
+        {"-1", 1, 3, 1},
+        {"19", 21, 21, 19},
+    };
+    for (const Case& c : cases) {
+        writeSetting(Setting::CharacterBookmark, QString::fromLatin1(c.saved));
+        page->button_dzxx2->click();
+        EXPECT_EQ(CharacterPosition(), c.opened) << c.saved;
+        EXPECT_EQ(page->lbl_hz->text(), characterAt(contentStrings().CommonCharacters, c.opened)) << c.saved;
+        page->dzxx_nextClick();
+        EXPECT_EQ(CharacterPosition(), c.afterNext) << c.saved;
+        page->dzxx_preClick();
+        EXPECT_EQ(CharacterPosition(), c.afterPrevious) << c.saved;
+        page->button_dzxx1->click();
+        EXPECT_EQ(readSetting(Setting::CharacterBookmark, QString()), QString::number(c.afterPrevious - 2)) << c.saved;
+    }
+
+    // Stepping back by hand past the list's start stops at the int range's end.
+    CharacterPosition() = std::numeric_limits<int>::min() + 1;
+    page->dzxx_preClick();
+    page->button_dzxx1->click();
+    EXPECT_EQ(CharacterPosition(), std::numeric_limits<int>::min());
+    EXPECT_EQ(readSetting(Setting::CharacterBookmark, QString()), QStringLiteral("-2147483648"));
+}
+
 TEST_F(SingleCharactersPageTest, ABookmarkThatIsNoNumberReportsAndChangesNothing)
 {
     stepTo(7);
-    writeSetting(Setting::CharacterBookmark, QStringLiteral("abc"));
+    writeSetting(Setting::CharacterBookmark, QStringLiteral("<b>abc</b>"));
     MessageBoxAnswerer answerer;
     page->button_dzxx2->click();
     ASSERT_EQ(answerer.shown().size(), 1);
-    EXPECT_EQ(answerer.shown().front().text, QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_EQ(answerer.shown().front().text, QStringLiteral("'<b>abc</b>' is not a valid integer value"));
+    EXPECT_EQ(answerer.shown().front().textFormat, Qt::PlainText) << "the value shows as written";
     EXPECT_EQ(answerer.shown().front().icon, QMessageBox::Critical);
     EXPECT_EQ(CharacterPosition(), 7);
     EXPECT_EQ(page->lbl_hz->text(), QStringLiteral("三"));

@@ -13,7 +13,7 @@ void MessageBoxAnswerer::timerEvent(QTimerEvent*)
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    shown_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()});
     QAbstractButton* button = box->button(answer_);
     if (button)
         button->click();

@@ -9,6 +9,7 @@ struct ShownMessageBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 // Answers every message box that opens while it lives with the given button

@@ -1,4 +1,5 @@
 #include "content/download.h"
+#include "support/local_http_server.h"
 #include "support/qt_printers.h"
 #include "support/temp_app_dir.h"
 
@@ -10,115 +11,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <functional>
-#include <map>
-#include <mutex>
-#include <thread>
-
 namespace {
-
-// A small HTTP server on 127.0.0.1 that answers each request path with fixed
-// raw bytes (status line, headers and body as given) and then closes the
-// connection. It serves from its own thread while the test blocks in a
-// download.
-class LocalHttpServer {
-public:
-    explicit LocalHttpServer(std::map<QByteArray, QByteArray> responses) : responses_(std::move(responses))
-    {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener_, 8) != 0
-            || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            ADD_FAILURE() << "cannot listen on 127.0.0.1";
-        port_ = ntohs(address.sin_port);
-        if (pipe(stop_) != 0)
-            ADD_FAILURE() << "cannot create a pipe";
-        thread_ = std::thread([this] { serve(); });
-    }
-
-    ~LocalHttpServer()
-    {
-        (void)!write(stop_[1], "x", 1);
-        thread_.join();
-        close(listener_);
-        close(stop_[0]);
-        close(stop_[1]);
-    }
-
-    QString url(const char* path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QString::fromLatin1(path));
-    }
-
-    // Request paths in the order they came.
-    QList<QByteArray> requests() const
-    {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-
-private:
-    void serve()
-    {
-        for (;;) {
-            pollfd watched[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-            if (poll(watched, 2, -1) < 0 || (watched[1].revents & POLLIN))
-                return;
-            const int connection = accept(listener_, nullptr, nullptr);
-            if (connection >= 0) {
-                answer(connection);
-                close(connection);
-            }
-        }
-    }
-
-    void answer(int connection)
-    {
-        QByteArray request;
-        char buffer[4096];
-        while (!request.contains("\r\n\r\n")) {
-            const ssize_t got = read(connection, buffer, sizeof buffer);
-            if (got <= 0)
-                return;
-            request.append(buffer, got);
-        }
-        const QByteArray path = request.split(' ').value(1);
-        {
-            std::lock_guard lock(mutex_);
-            requests_.append(path);
-        }
-        const auto found = responses_.find(path);
-        const QByteArray response = found != responses_.end()
-                                        ? found->second
-                                        : QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
-        for (qsizetype sent = 0; sent < response.size();) {
-            const ssize_t wrote = send(connection, response.constData() + sent, size_t(response.size() - sent), MSG_NOSIGNAL);
-            if (wrote <= 0)
-                return;
-            sent += wrote;
-        }
-        shutdown(connection, SHUT_WR);
-        // Let the client read everything before the socket closes.
-        while (read(connection, buffer, sizeof buffer) > 0) {
-        }
-    }
-
-    std::map<QByteArray, QByteArray> responses_;
-    int listener_ = -1;
-    int stop_[2] = {-1, -1};
-    quint16 port_ = 0;
-    std::thread thread_;
-    mutable std::mutex mutex_;
-    QList<QByteArray> requests_;
-};
 
 QByteArray ok(const QByteArray& body)
 {

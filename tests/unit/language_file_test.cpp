@@ -116,6 +116,7 @@ TEST(ApplyLanguage, SetsTheCaptionOfEveryNamedComponent)
     ApplyLanguage(&w.window, QStringLiteral("Test"), MenuItems::Skip);
 
     EXPECT_EQ(w.tntLabel2->text(), QStringLiteral("Tnt caption"));
+    EXPECT_EQ(w.tntLabel2->textFormat(), Qt::PlainText) << "a caption is never markup";
     EXPECT_EQ(w.label2->text(), QStringLiteral("Tnt caption")) << "Label2 matches inside TntLabel2's entry";
     EXPECT_EQ(w.button->text(), QStringLiteral(" Start"));
     EXPECT_EQ(w.check->text(), QStringLiteral(u"自动"));

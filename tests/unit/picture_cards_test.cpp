@@ -1,5 +1,6 @@
 #include "characters/picture_cards.h"
 #include "content/app_dir.h"
+#include "platform/errors/app_error.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -48,5 +49,26 @@ TEST(CardFiles, AreNamedAfterTheirCategoryInItsFolder)
     setAppDir(QStringLiteral("/course/"));
     EXPECT_EQ(cardListPath(QStringLiteral("fruit")), QStringLiteral("/course/data\\picture\\fruit\\fruit-list.txt"));
     EXPECT_EQ(cardPicturePath(QStringLiteral("fruit"), 12), QStringLiteral("/course/data\\picture\\fruit\\fruit-12.jpg"));
+    setAppDir(QString());
+}
+
+// Names that would lead out of the picture folder, on either platform.
+TEST(CategoryNames, ThatLeadElsewhereNameTheListAndLine)
+{
+    setAppDir(QStringLiteral("/course/"));
+    for (const char* name : {"fruit", "fruit.old", "家 具", ""})
+        EXPECT_NO_THROW(checkCategoryName(QString::fromUtf8(name), 1)) << name;
+
+    for (const char* name : {"..", "..\\fruit", "../fruit", "fruit/..", "a/b", "a\\b", "/etc", "\\\\server\\share",
+                             "C:", "c:fruit", "fruit..", "..."}) {
+        try {
+            checkCategoryName(QString::fromUtf8(name), 7);
+            ADD_FAILURE() << name << " is accepted";
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("\"/course/data/picture/card_list.txt\", line 7: the category \"%1\" is not a folder name.")
+                          .arg(QString::fromUtf8(name)));
+        }
+    }
     setAppDir(QString());
 }

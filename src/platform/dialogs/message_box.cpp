@@ -9,6 +9,8 @@ int runBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const
            QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, text, buttons, owner);
+    // Messages carry file names and file contents: shown as written.
+    box.setTextFormat(Qt::PlainText);
     return box.exec();
 }
 
