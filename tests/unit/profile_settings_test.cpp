@@ -4,6 +4,7 @@
 #include "support/qt_printers.h"
 #include "settings/settings.h"
 #include "support/temp_app_dir.h"
+#include "full_filesystem.h"
 #include "unreadable_file.h"
 
 #include <QDir>
@@ -154,7 +155,7 @@ TEST(ProfileFile, BinaryJunkNeverBreaksReadingOrWriting)
     // Pieces of real syntax inside the noise.
     junk.insert(100, "\r\n[dict]\r\nselect=");
     junk.insert(3000, "\n[\n=\n[dzxx\n=wz\n]\n");
-    const QByteArray shapes[] = {junk, QByteArray(4096, '\0'), QByteArray("\xFF\xFE[\0d\0i\0c\0t\0]\0", 16),
+    const QByteArray shapes[] = {junk, QByteArray(4096, '\0'), QByteArray("\xFF\xFE[\0d\0i\0c\0t\0]\0", 14),
                                  QByteArray("\xEF\xBB\xBF"), QByteArray(10000, '[')};
     for (const QByteArray& bytes : shapes) {
         const QString path = app.write(QStringLiteral("option.ini"), bytes);
@@ -231,6 +232,29 @@ TEST(ProfileFile, WriteKeepsLinesItDoesNotUnderstand)
                                                                  "learner's note without an equals sign\r\n");
     writeProfileString(path, QStringLiteral("dict"), QStringLiteral("select"), QStringLiteral("2"));
     EXPECT_TRUE(contentsOf(path).contains("learner's note without an equals sign")) << contentsOf(path).constData();
+}
+
+// A full disk fails the write at its first byte, or part way through when
+// some room is left; either way the old file stays whole.
+TEST(ProfileFile, FullDiskKeepsTheFileAndRaisesAnErrorNamingIt)
+{
+    // Bigger than the one page the disk is left with in the second case.
+    const QByteArray learnerFile = LearnerOptions + QByteArray("; a long note\r\n").repeated(400);
+    for (const off_t room : {0, 4096}) {
+        FullFilesystem disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.whyNot();
+        const QString path = disk.write(QStringLiteral("option.ini"), learnerFile);
+        ASSERT_TRUE(disk.fill(room));
+        try {
+            writeProfileString(path, QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("3"));
+            ADD_FAILURE() << "no error raised with " << room << " bytes free";
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.message().contains(path)) << error.what();
+        }
+        EXPECT_TRUE(contentsOf(path) == learnerFile) << "the file changed with " << room << " bytes free";
+        EXPECT_EQ(disk.files(), QStringList{QStringLiteral("option.ini")}) << room << " bytes free";
+    }
 }
 
 // --- Settings ---------------------------------------------------------------
