@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +259,103 @@ TEST(ProfileFile, FullDiskKeepsTheFileAndRaisesAnErrorNamingIt)
         EXPECT_TRUE(contentsOf(path) == learnerFile) << "the file changed with " << room << " bytes free";
         EXPECT_EQ(disk.files(), QStringList{QStringLiteral("option.ini")}) << room << " bytes free";
     }
+}
+
+// Each encoding with its mark and line breaks; a line that ends differently
+// from the rest and a last line without a break are kept too.
+TEST(ProfileFile, ReadsAndWritesEachFileInItsOwnEncoding)
+{
+    const QString before = QStringLiteral(u"[language]|language=2||; 学习者的注释\n[dict]|select = 1|autosearch=0|"
+                                          u"[dzxx]|wz=137");
+    const QString after = QStringLiteral(u"[language]|language=4||; 学习者的注释\n[dict]|select = 1|autosearch=0|"
+                                         u"extra=汉|[dzxx]|wz=137||[Ver]|new=4.52|");
+    struct Case {
+        const char* name;
+        QStringConverter::Encoding encoding;
+        QByteArray mark;
+        const char* lineBreak;
+    };
+    const Case cases[] = {
+        {"UTF-8", QStringConverter::Utf8, QByteArray(), "\r\n"},
+        {"UTF-8 with its mark, LF", QStringConverter::Utf8, QByteArray("\xEF\xBB\xBF"), "\n"},
+        {"UTF-16 LE", QStringConverter::Utf16LE, QByteArray("\xFF\xFE"), "\r\n"},
+        {"UTF-16 LE, LF", QStringConverter::Utf16LE, QByteArray("\xFF\xFE"), "\n"},
+        {"UTF-16 BE", QStringConverter::Utf16BE, QByteArray("\xFE\xFF"), "\r\n"},
+    };
+    for (const Case& c : cases) {
+        const auto stored = [&](QString text) {
+            QStringEncoder encoder(c.encoding);
+            return c.mark + QByteArray(encoder(text.replace(QLatin1Char('|'), QLatin1String(c.lineBreak))));
+        };
+        TempAppDir app;
+        const QString path = app.write(QStringLiteral("option.ini"), stored(before));
+        const auto read = [&](const char* section, const char* key) {
+            return readProfileString(path, QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("-"));
+        };
+        EXPECT_EQ(read("LANGUAGE", "language"), QStringLiteral("2")) << c.name;
+        EXPECT_EQ(read("dict", "select"), QStringLiteral("1")) << c.name;
+        EXPECT_EQ(read("dzxx", "wz"), QStringLiteral("137")) << c.name;
+
+        writeProfileString(path, QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("4"));
+        writeProfileString(path, QStringLiteral("dict"), QStringLiteral("extra"), QStringLiteral(u"汉"));
+        writeProfileString(path, QStringLiteral("Ver"), QStringLiteral("new"), QStringLiteral("4.52"));
+        EXPECT_EQ(contentsOf(path), stored(after)) << c.name;
+        EXPECT_EQ(read("dict", "extra"), QStringLiteral(u"汉")) << c.name;
+    }
+}
+
+TEST(ProfileFile, Utf16FileOfTheMarkAloneGetsItsFirstKeyInUtf16)
+{
+    TempAppDir app;
+    const QString path = app.write(QStringLiteral("option.ini"), "\xFE\xFF");
+    writeProfileString(path, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("42"));
+    EXPECT_EQ(contentsOf(path), QByteArray("\xFE\xFF\0[\0d\0z\0x\0x\0]\0\r\0\n\0w\0z\0=\0004\0002\0\r\0\n", 32));
+}
+
+// As root a rename would put a new file of root's in place of the learner's;
+// the replacement keeps mode and owner. A file its owner made read-only is
+// refused, as the system refuses everyone else.
+TEST(ProfileFile, WritingKeepsPermissionsAndRefusesAReadOnlyFile)
+{
+    struct Case {
+        mode_t mode;
+        bool writable;
+    };
+    const Case cases[] = {{0600, true}, {0644, true}, {0660, true}, {0444, false}, {0400, false}, {0466, false}};
+    for (const Case& c : cases) {
+        TempAppDir app;
+        const QString path = app.write(QStringLiteral("option.ini"), LearnerOptions);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        const auto mode = [&] {
+            struct stat status {};
+            stat(QFile::encodeName(path).constData(), &status);
+            return status.st_mode & 07777;
+        };
+        try {
+            writeProfileString(path, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("1"));
+            EXPECT_TRUE(c.writable) << std::oct << c.mode << " was written";
+        } catch (const AppError& error) {
+            EXPECT_FALSE(c.writable) << std::oct << c.mode << ": " << error.what();
+            EXPECT_TRUE(error.message().contains(path)) << error.what();
+            EXPECT_EQ(contentsOf(path), LearnerOptions);
+        }
+        EXPECT_EQ(mode(), c.mode) << std::oct << c.mode;
+    }
+}
+
+TEST(ProfileFile, WritingAsRootKeepsTheLearnersOwnership)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file another user's";
+    TempAppDir app;
+    const QString path = app.write(QStringLiteral("option.ini"), LearnerOptions);
+    const uid_t learner = 65534;
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), learner, learner), 0);
+    writeProfileString(path, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("1"));
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, learner);
+    EXPECT_EQ(status.st_gid, learner);
 }
 
 // --- Settings ---------------------------------------------------------------
