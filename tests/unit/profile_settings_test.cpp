@@ -358,6 +358,18 @@ TEST(ProfileFile, WritingAsRootKeepsTheLearnersOwnership)
     EXPECT_EQ(status.st_gid, learner);
 }
 
+// A learner who keeps the file elsewhere and links to it keeps the link.
+TEST(ProfileFile, WriteThroughALinkReplacesTheFileItPointsTo)
+{
+    TempAppDir app;
+    const QString real = app.write(QStringLiteral("kept/option.ini"), LearnerOptions);
+    const QString link = app.path() + QStringLiteral("option.ini");
+    ASSERT_TRUE(QFile::link(real, link));
+    writeProfileString(link, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("1"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readProfileString(real, QStringLiteral("dzxx"), QStringLiteral("wz"), QString()), QStringLiteral("1"));
+}
+
 // --- Settings ---------------------------------------------------------------
 
 TEST(Settings, ReadAndWriteOptionIniBesideTheProgram)
