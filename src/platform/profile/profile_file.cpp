@@ -77,7 +77,7 @@ struct ProfileLines {
     QList<Line> lines;
     QByteArray lineBreak; // for lines the write adds: the file's first one
 
-    Line line(const QString& text) const { return {encode(text, encoding), lineBreak, text}; }
+    Line newLine(const QString& text) const { return {encode(text, encoding), lineBreak, text}; }
 };
 
 QList<Line> splitLines(QByteArrayView body, Encoding encoding)
@@ -137,7 +137,7 @@ void insertLine(ProfileLines& profile, qsizetype at, const QString& text)
 {
     if (at > 0 && profile.lines[at - 1].lineEnd.isEmpty())
         profile.lines[at - 1].lineEnd = profile.lineBreak;
-    profile.lines.insert(at, profile.line(text));
+    profile.lines.insert(at, profile.newLine(text));
 }
 
 // The section a line opens, if it is a section line.
@@ -215,13 +215,14 @@ std::optional<QByteArray> readProfileBytes(const QString& path)
 
 // A key line with a new value: the key as stored, byte for byte, then the
 // value in the file's encoding.
-void replaceValue(ProfileLines& profile, Line& line, const QString& value)
+void replaceValue(Line& line, const QString& value, Encoding encoding)
 {
     const qsizetype equals = line.text.indexOf(QLatin1Char('='));
-    const QString keyPart = line.text.left(equals);
-    const qsizetype keyBytes = profile.encoding == Encoding::Utf8 ? line.bytes.indexOf('=') : equals * 2;
-    line.text = keyPart + QLatin1Char('=') + value;
-    line.bytes = line.bytes.left(keyBytes) + encode(QLatin1Char('=') + value, profile.encoding);
+    // UTF-8 counts bytes where the text counts code units; '=' is one byte
+    // either way and never part of another character.
+    const qsizetype storedEquals = encoding == Encoding::Utf8 ? line.bytes.indexOf('=') : equals * 2;
+    line.text = line.text.left(equals + 1) + value;
+    line.bytes = line.bytes.left(storedEquals) + encode(QLatin1Char('=') + value, encoding);
 }
 
 void setValue(ProfileLines& profile, const QString& section, const QString& key, const QString& value)
@@ -237,7 +238,7 @@ void setValue(ProfileLines& profile, const QString& section, const QString& key,
         return;
     }
     if (const auto keyLine = findKey(lines, *found, key)) {
-        replaceValue(profile, lines[*keyLine], value);
+        replaceValue(lines[*keyLine], value, profile.encoding);
         return;
     }
     // After the section's last non-blank line, so a blank line before the
