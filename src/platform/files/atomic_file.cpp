@@ -58,8 +58,10 @@ bool AtomicFile::open()
     if (stat(target_.constData(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode))
             return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
-        if (!(existing.st_mode & S_IWUSR) || access(target_.constData(), W_OK) != 0)
+        if (!(existing.st_mode & S_IWUSR))
             return fail(EACCES);
+        if (access(target_.constData(), W_OK) != 0)
+            return fail(errno);
         replacesFile_ = true;
         mode_ = existing.st_mode & 07777;
         owner_ = existing.st_uid;
@@ -108,26 +110,31 @@ bool AtomicFile::write(const char* data, qsizetype size)
 
 bool AtomicFile::commit()
 {
-    if (error_ == 0 && descriptor_ < 0)
-        fail(EBADF);
-    if (error_ == 0 && fsync(descriptor_) != 0)
-        fail(errno);
-    if (error_ == 0) {
-        // close() is the last place a delayed write error shows up.
-        const int closed = ::close(descriptor_);
-        descriptor_ = -1;
-        if (closed != 0)
-            fail(errno);
-    }
-    if (error_ == 0 && rename(temporary_.constData(), target_.constData()) != 0)
-        fail(errno);
-    if (error_ != 0) {
+    if (!finishWriting() || !replaceTarget()) {
         discard();
         return false;
     }
     temporary_.clear();
     syncFolder(folderOf(target_));
     return true;
+}
+
+// The bytes reach the disk and the file is closed; close() is the last place
+// a delayed write error shows up.
+bool AtomicFile::finishWriting()
+{
+    if (error_ != 0 || descriptor_ < 0)
+        return fail(EBADF);
+    if (fsync(descriptor_) != 0)
+        return fail(errno);
+    const int closed = ::close(descriptor_);
+    descriptor_ = -1;
+    return closed == 0 || fail(errno);
+}
+
+bool AtomicFile::replaceTarget()
+{
+    return rename(temporary_.constData(), target_.constData()) == 0 || fail(errno);
 }
 
 QString AtomicFile::errorString() const

@@ -33,6 +33,8 @@ public:
 private:
     bool fail(int error);
     bool keepTargetsPermissions();
+    bool finishWriting();
+    bool replaceTarget();
     void discard();
 
     QByteArray target_;
