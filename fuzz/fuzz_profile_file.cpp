@@ -6,12 +6,25 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringDecoder>
 
 #include <utility>
 
 namespace {
 
 using Entry = std::pair<QString, QString>; // section, key
+
+// The input as text: UTF-16 in the order its mark says, else UTF-8.
+QString decoded(const QByteArray& bytes)
+{
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    if (bytes.startsWith("\xFF\xFE"))
+        encoding = QStringConverter::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        encoding = QStringConverter::Utf16BE;
+    QStringDecoder decoder(encoding);
+    return decoder(bytes);
+}
 
 // The sections and keys the input seems to hold, read the simple way; reading
 // them through the profile code is what is tested.
@@ -21,9 +34,9 @@ QList<Entry> entriesIn(const QByteArray& bytes)
                          {QStringLiteral("dict"), QStringLiteral("select")},
                          {QStringLiteral("dzxx"), QStringLiteral("wz")}};
     QString section;
-    for (const QByteArray& line : bytes.split('\n')) {
+    for (const QString& line : decoded(bytes).split(QLatin1Char('\n'))) {
         // Names reach the profile code as C strings: a NUL ends them.
-        const QString text = QString::fromUtf8(line).section(QChar(0), 0, 0).trimmed();
+        const QString text = line.section(QChar(0), 0, 0).trimmed();
         if (text.startsWith(QLatin1Char('[')) && text.contains(QLatin1Char(']')))
             section = text.mid(1, text.indexOf(QLatin1Char(']')) - 1).trimmed();
         else if (text.contains(QLatin1Char('=')) && entries.size() < 24)

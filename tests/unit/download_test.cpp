@@ -1,4 +1,5 @@
 #include "content/download.h"
+#include "full_filesystem.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 #include "support/temp_app_dir.h"
@@ -12,6 +13,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +47,7 @@ std::map<QByteArray, QByteArray> serverAnswers()
         {"/files/lesson1.txt", ok("lesson one\r\n")},
         {"/files/audio.bin", ok(binaryBody())},
         {"/files/empty.txt", ok(QByteArray())},
+        {"/files/hundred.bin", ok(QByteArray(100, 'h'))},
         {"/moved", "HTTP/1.1 302 Found\r\nLocation: /files/lesson1.txt\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
         {"/moved-to-missing", "HTTP/1.1 301 Moved Permanently\r\nLocation: /gone\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
         {"/error", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\nConnection: close\r\n\r\noops!"},
@@ -140,4 +143,39 @@ TEST(DownloadToFile, TargetThatCannotBeWrittenAnswersFalse)
     const QString notAFolder = app.write(QStringLiteral("plain"), OldContent);
     EXPECT_FALSE(DownloadToFile(server.url("/files/lesson1.txt"), notAFolder + QStringLiteral("/a.txt")));
     EXPECT_EQ(contentsOf(notAFolder), OldContent);
+}
+
+// The disk fills at the first byte, or part way through a larger transfer.
+TEST(DownloadToFile, FullDiskAnswersFalseAndLeavesTheOldFile)
+{
+    LocalHttpServer server(serverAnswers());
+    const QByteArray oldFile = "[Ver]\r\nnew=4.51\r\n";
+    const std::pair<const char*, off_t> cases[] = {{"/files/hundred.bin", 0}, {"/files/audio.bin", 4096}};
+    for (const auto& [file, room] : cases) {
+        FullFilesystem disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.whyNot();
+        const QString existing = disk.write(QStringLiteral("update.ini"), oldFile);
+        ASSERT_TRUE(disk.fill(room));
+        EXPECT_FALSE(DownloadToFile(server.url(file), existing)) << file;
+        EXPECT_EQ(contentsOf(existing), oldFile) << file;
+        EXPECT_FALSE(DownloadToFile(server.url(file), disk.path() + QStringLiteral("new.ini"))) << file;
+        EXPECT_EQ(disk.files(), QStringList{QStringLiteral("update.ini")}) << file << ": nothing else is left";
+    }
+}
+
+TEST(DownloadToFile, ReplacementKeepsPermissionsAndAReadOnlyFileIsKept)
+{
+    LocalHttpServer server(serverAnswers());
+    const std::pair<mode_t, bool> cases[] = {{0640, true}, {0444, false}};
+    for (const auto& [mode, replaced] : cases) {
+        TempAppDir app;
+        const QString target = app.write(QStringLiteral("lesson1.txt"), OldContent);
+        ASSERT_EQ(chmod(QFile::encodeName(target).constData(), mode), 0);
+        EXPECT_EQ(DownloadToFile(server.url("/files/lesson1.txt"), target), replaced) << std::oct << mode;
+        EXPECT_EQ(contentsOf(target), replaced ? QByteArray("lesson one\r\n") : OldContent) << std::oct << mode;
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(target).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
 }

@@ -4,11 +4,16 @@
 #include "support/qt_printers.h"
 #include "settings/settings.h"
 #include "support/temp_app_dir.h"
+#include "full_filesystem.h"
 #include "unreadable_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +159,7 @@ TEST(ProfileFile, BinaryJunkNeverBreaksReadingOrWriting)
     // Pieces of real syntax inside the noise.
     junk.insert(100, "\r\n[dict]\r\nselect=");
     junk.insert(3000, "\n[\n=\n[dzxx\n=wz\n]\n");
-    const QByteArray shapes[] = {junk, QByteArray(4096, '\0'), QByteArray("\xFF\xFE[\0d\0i\0c\0t\0]\0", 16),
+    const QByteArray shapes[] = {junk, QByteArray(4096, '\0'), QByteArray("\xFF\xFE[\0d\0i\0c\0t\0]\0", 14),
                                  QByteArray("\xEF\xBB\xBF"), QByteArray(10000, '[')};
     for (const QByteArray& bytes : shapes) {
         const QString path = app.write(QStringLiteral("option.ini"), bytes);
@@ -231,6 +236,138 @@ TEST(ProfileFile, WriteKeepsLinesItDoesNotUnderstand)
                                                                  "learner's note without an equals sign\r\n");
     writeProfileString(path, QStringLiteral("dict"), QStringLiteral("select"), QStringLiteral("2"));
     EXPECT_TRUE(contentsOf(path).contains("learner's note without an equals sign")) << contentsOf(path).constData();
+}
+
+// A full disk fails the write at its first byte, or part way through when
+// some room is left; either way the old file stays whole.
+TEST(ProfileFile, FullDiskKeepsTheFileAndRaisesAnErrorNamingIt)
+{
+    // Bigger than the one page the disk is left with in the second case.
+    const QByteArray learnerFile = LearnerOptions + QByteArray("; a long note\r\n").repeated(400);
+    for (const off_t room : {0, 4096}) {
+        FullFilesystem disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.whyNot();
+        const QString path = disk.write(QStringLiteral("option.ini"), learnerFile);
+        ASSERT_TRUE(disk.fill(room));
+        try {
+            writeProfileString(path, QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("3"));
+            ADD_FAILURE() << "no error raised with " << room << " bytes free";
+        } catch (const AppError& error) {
+            EXPECT_TRUE(error.message().contains(path)) << error.what();
+        }
+        EXPECT_TRUE(contentsOf(path) == learnerFile) << "the file changed with " << room << " bytes free";
+        EXPECT_EQ(disk.files(), QStringList{QStringLiteral("option.ini")}) << room << " bytes free";
+    }
+}
+
+// Each encoding with its mark and line breaks; a line that ends differently
+// from the rest and a last line without a break are kept too.
+TEST(ProfileFile, ReadsAndWritesEachFileInItsOwnEncoding)
+{
+    const QString before = QStringLiteral(u"[language]|language=2||; 学习者的注释\n[dict]|select = 1|autosearch=0|"
+                                          u"[dzxx]|wz=137");
+    const QString after = QStringLiteral(u"[language]|language=4||; 学习者的注释\n[dict]|select = 1|autosearch=0|"
+                                         u"extra=汉|[dzxx]|wz=137||[Ver]|new=4.52|");
+    struct Case {
+        const char* name;
+        QStringConverter::Encoding encoding;
+        QByteArray mark;
+        const char* lineBreak;
+    };
+    const Case cases[] = {
+        {"UTF-8", QStringConverter::Utf8, QByteArray(), "\r\n"},
+        {"UTF-8 with its mark, LF", QStringConverter::Utf8, QByteArray("\xEF\xBB\xBF"), "\n"},
+        {"UTF-16 LE", QStringConverter::Utf16LE, QByteArray("\xFF\xFE"), "\r\n"},
+        {"UTF-16 LE, LF", QStringConverter::Utf16LE, QByteArray("\xFF\xFE"), "\n"},
+        {"UTF-16 BE", QStringConverter::Utf16BE, QByteArray("\xFE\xFF"), "\r\n"},
+    };
+    for (const Case& c : cases) {
+        const auto stored = [&](QString text) {
+            QStringEncoder encoder(c.encoding);
+            return c.mark + QByteArray(encoder(text.replace(QLatin1Char('|'), QLatin1String(c.lineBreak))));
+        };
+        TempAppDir app;
+        const QString path = app.write(QStringLiteral("option.ini"), stored(before));
+        const auto read = [&](const char* section, const char* key) {
+            return readProfileString(path, QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("-"));
+        };
+        EXPECT_EQ(read("LANGUAGE", "language"), QStringLiteral("2")) << c.name;
+        EXPECT_EQ(read("dict", "select"), QStringLiteral("1")) << c.name;
+        EXPECT_EQ(read("dzxx", "wz"), QStringLiteral("137")) << c.name;
+
+        writeProfileString(path, QStringLiteral("language"), QStringLiteral("language"), QStringLiteral("4"));
+        writeProfileString(path, QStringLiteral("dict"), QStringLiteral("extra"), QStringLiteral(u"汉"));
+        writeProfileString(path, QStringLiteral("Ver"), QStringLiteral("new"), QStringLiteral("4.52"));
+        EXPECT_EQ(contentsOf(path), stored(after)) << c.name;
+        EXPECT_EQ(read("dict", "extra"), QStringLiteral(u"汉")) << c.name;
+    }
+}
+
+TEST(ProfileFile, Utf16FileOfTheMarkAloneGetsItsFirstKeyInUtf16)
+{
+    TempAppDir app;
+    const QString path = app.write(QStringLiteral("option.ini"), "\xFE\xFF");
+    writeProfileString(path, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("42"));
+    EXPECT_EQ(contentsOf(path), QByteArray("\xFE\xFF\0[\0d\0z\0x\0x\0]\0\r\0\n\0w\0z\0=\0004\0002\0\r\0\n", 32));
+}
+
+// As root a rename would put a new file of root's in place of the learner's;
+// the replacement keeps mode and owner. A file its owner made read-only is
+// refused, as the system refuses everyone else.
+TEST(ProfileFile, WritingKeepsPermissionsAndRefusesAReadOnlyFile)
+{
+    struct Case {
+        mode_t mode;
+        bool writable;
+    };
+    const Case cases[] = {{0600, true}, {0644, true}, {0660, true}, {0444, false}, {0400, false}, {0466, false}};
+    for (const Case& c : cases) {
+        TempAppDir app;
+        const QString path = app.write(QStringLiteral("option.ini"), LearnerOptions);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        const auto mode = [&] {
+            struct stat status {};
+            stat(QFile::encodeName(path).constData(), &status);
+            return status.st_mode & 07777;
+        };
+        try {
+            writeProfileString(path, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("1"));
+            EXPECT_TRUE(c.writable) << std::oct << c.mode << " was written";
+        } catch (const AppError& error) {
+            EXPECT_FALSE(c.writable) << std::oct << c.mode << ": " << error.what();
+            EXPECT_TRUE(error.message().contains(path)) << error.what();
+            EXPECT_EQ(contentsOf(path), LearnerOptions);
+        }
+        EXPECT_EQ(mode(), c.mode) << std::oct << c.mode;
+    }
+}
+
+TEST(ProfileFile, WritingAsRootKeepsTheLearnersOwnership)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file another user's";
+    TempAppDir app;
+    const QString path = app.write(QStringLiteral("option.ini"), LearnerOptions);
+    const uid_t learner = 65534;
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), learner, learner), 0);
+    writeProfileString(path, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("1"));
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, learner);
+    EXPECT_EQ(status.st_gid, learner);
+}
+
+// A learner who keeps the file elsewhere and links to it keeps the link.
+TEST(ProfileFile, WriteThroughALinkReplacesTheFileItPointsTo)
+{
+    TempAppDir app;
+    const QString real = app.write(QStringLiteral("kept/option.ini"), LearnerOptions);
+    const QString link = app.path() + QStringLiteral("option.ini");
+    ASSERT_TRUE(QFile::link(real, link));
+    writeProfileString(link, QStringLiteral("dzxx"), QStringLiteral("wz"), QStringLiteral("1"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readProfileString(real, QStringLiteral("dzxx"), QStringLiteral("wz"), QString()), QStringLiteral("1"));
 }
 
 // --- Settings ---------------------------------------------------------------
