@@ -68,7 +68,9 @@ void checkPolyphone(const QString& line)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QStringList lines = LoadLineList(writeInput(QStringLiteral("exercise.txt"), data, size));
+    // The lines LoadLineList gives for a file of these bytes (fuzz_text_readers
+    // holds it to that), without the file: many more runs a second.
+    const QStringList lines = splitLines(decodeText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
     checkPairs(lines);
     for (const QString& line : lines)
         checkPolyphone(line);

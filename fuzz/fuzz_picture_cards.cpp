@@ -41,7 +41,9 @@ void checkPicture(const QString& category, int n)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QStringList lines = LoadLineList(writeInput(QStringLiteral("cards-list.txt"), data, size));
+    // The lines LoadLineList gives for a file of these bytes (fuzz_text_readers
+    // holds it to that), without the file: many more runs a second.
+    const QStringList lines = splitLines(decodeText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
     for (const QString& line : lines) {
         for (qsizetype reach : {WholeRest, CardButtonReach, qsizetype(0), qsizetype(1)})
             checkFields(line, reach);
