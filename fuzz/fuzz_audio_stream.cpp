@@ -1,6 +1,7 @@
 // Decoding streams over any bytes: opening never crashes, a stream that
-// opens has a length in whole frames, and its levels come to an end within
-// that length. A file holding the same bytes gives the same stream.
+// opens has a length in whole frames (none when a damaged file holds no
+// sound), and its levels come to an end within that length. A file holding
+// the same bytes gives the same stream.
 
 #include "fuzz_support.h"
 #include "platform/bass/bass.h"
@@ -16,7 +17,7 @@ Measured measure(HSTREAM stream)
 {
     Measured measured;
     measured.length = BASS_ChannelGetLength(stream, BASS_POS_BYTE);
-    FUZZ_CHECK(measured.length > 0 && measured.length != ~QWORD(0) && measured.length % 4 == 0);
+    FUZZ_CHECK(measured.length != ~QWORD(0) && measured.length % 4 == 0);
     FUZZ_CHECK(BASS_ChannelGetPosition(stream, BASS_POS_BYTE) == 0);
     // A block is 20 ms, 882 frames at 44100 Hz: rounding adds at most one.
     const QWORD bound = measured.length / 4 / 882 + 2;
@@ -27,7 +28,7 @@ Measured measure(HSTREAM stream)
         FUZZ_CHECK((level & 0xFFFF) <= 32768 && (level >> 16) <= 32768);
         FUZZ_CHECK(++measured.blocks <= bound);
     }
-    FUZZ_CHECK(measured.blocks > 0);
+    FUZZ_CHECK((measured.blocks > 0) == (measured.length > 0));
     FUZZ_CHECK(BASS_ChannelGetPosition(stream, BASS_POS_BYTE) == measured.length);
     FUZZ_CHECK(BASS_ChannelGetLevel(stream) == BASS_ERROR_WORD);
     return measured;

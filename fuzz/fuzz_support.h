@@ -30,6 +30,16 @@ inline QString writeInput(const QString& name, const uint8_t* data, size_t size)
     return path;
 }
 
+// The input as UTF-16 little-endian code units, lone surrogates and all (a
+// last odd byte dropped): what a table holds once read.
+inline QString codeUnitsOf(const uint8_t* data, size_t size)
+{
+    QString text(qsizetype(size / 2), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(char16_t(data[2 * i] | data[2 * i + 1] << 8));
+    return text;
+}
+
 // A broken promise of the code under test: reported as a crash.
 #define FUZZ_CHECK(condition)                                                                                  \
     do {                                                                                                       \

@@ -61,7 +61,7 @@ TEST(HskSourceLine, MalformedLinesAreErrorsNamingTheLine)
         {QStringLiteral("一点儿 | yì diǎn | 量 | a little"), QStringLiteral("one syllable to each character")},
     };
     for (const auto& [text, expected] : cases) {
-        const QString error = errorOf([&text] { line(text, 7); });
+        const QString error = errorOf([&text = text] { line(text, 7); });
         EXPECT_TRUE(error.startsWith(QStringLiteral("hsk1.txt line 7: ")) && error.contains(expected))
             << text.toStdString() << " → " << error.toStdString();
     }

@@ -76,7 +76,7 @@ TEST(ReadingSources, MalformedTitledRecordsAreRefusedWithTheirPlace)
         {"## 笑话\n\xC3\x28\n", "not valid UTF-8"},
     };
     for (const auto& [bytes, expected] : cases) {
-        const std::string error = errorOf([&] { parseTitledRecords(bytes, QStringLiteral("jokes.txt"), QStringLiteral("[]")); });
+        const std::string error = errorOf([&bytes = bytes] { parseTitledRecords(bytes, QStringLiteral("jokes.txt"), QStringLiteral("[]")); });
         EXPECT_NE(error.find(expected), std::string::npos) << bytes.toStdString() << " → " << error;
         EXPECT_EQ(error.rfind("jokes.txt", 0), 0u) << error;
     }
@@ -119,7 +119,7 @@ TEST(ReadingSources, PoemCorrectionsApplyAfterTheConversionAndStaleOnesStopTheBu
         {"\n3 | 射复 | 射覆 | no such poem\n", "fixes.txt line 2: there is no poem 3"},
     };
     for (const auto& [bytes, expected] : stale) {
-        const std::string error = errorOf([&] { parsePoems(json, QStringLiteral("p.json"), parsePoemCorrections(bytes, QStringLiteral("fixes.txt"))); });
+        const std::string error = errorOf([&, &bytes = bytes] { parsePoems(json, QStringLiteral("p.json"), parsePoemCorrections(bytes, QStringLiteral("fixes.txt"))); });
         EXPECT_NE(error.find(expected), std::string::npos) << error;
     }
 }
@@ -134,7 +134,7 @@ TEST(ReadingSources, MalformedPoemCorrectionsAreRefusedWithTheirLine)
         {"1 | 射复 | 射覆 | \n", "line 1: a correction without its reason"},
     };
     for (const auto& [bytes, expected] : cases) {
-        const std::string error = errorOf([&] { parsePoemCorrections(bytes, QStringLiteral("fixes.txt")); });
+        const std::string error = errorOf([&bytes = bytes] { parsePoemCorrections(bytes, QStringLiteral("fixes.txt")); });
         EXPECT_NE(error.find(expected), std::string::npos) << bytes.toStdString() << " → " << error;
     }
 }
@@ -169,7 +169,7 @@ TEST(ReadingSources, AnythingButThePoemsLayoutIsRefused)
          "poem 1 has a line that is not text"},
     };
     for (const auto& [json, expected] : cases) {
-        const std::string error = errorOf([&] { parsePoems(json, QStringLiteral("poems.json")); });
+        const std::string error = errorOf([&json = json] { parsePoems(json, QStringLiteral("poems.json")); });
         EXPECT_NE(error.find(expected), std::string::npos) << json.toStdString() << " → " << error;
     }
 }

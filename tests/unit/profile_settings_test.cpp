@@ -159,7 +159,7 @@ TEST(ProfileFile, BinaryJunkNeverBreaksReadingOrWriting)
     // Pieces of real syntax inside the noise.
     junk.insert(100, "\r\n[dict]\r\nselect=");
     junk.insert(3000, "\n[\n=\n[dzxx\n=wz\n]\n");
-    const QByteArray shapes[] = {junk, QByteArray(4096, '\0'), QByteArray("\xFF\xFE[\0d\0i\0c\0t\0]\0", 14),
+    const QByteArray shapes[] = {junk, QByteArray(4096, '\0'), QByteArrayLiteral("\xFF\xFE[\0d\0i\0c\0t\0]\0"),
                                  QByteArray("\xEF\xBB\xBF"), QByteArray(10000, '[')};
     for (const QByteArray& bytes : shapes) {
         const QString path = app.write(QStringLiteral("option.ini"), bytes);

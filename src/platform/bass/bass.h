@@ -71,8 +71,9 @@ HRECORD BASS_RecordStart(DWORD frequency, DWORD channels, DWORD flags, RECORDPRO
 // The sound starts offset bytes into the file or block; length 0 on a file
 // reads up to its end. WAV and MP3 (and what else libsndfile reads) are
 // decoded whole while the call runs, so the block may go once it returns.
-// A sound with no frames fails; a header that claims more than is there
-// gives the frames that are. A WAV whose data size is still 0 (written
+// A sound file with no frames opens as an empty stream (length 0, no
+// levels); a header that claims more than is there gives the frames that
+// are. A WAV whose data size is still 0 (written
 // before the data) holds everything after its header. Streams that play
 // need BASS_Init; decoding streams work without it. Handles are never
 // given out twice in a run.

@@ -24,7 +24,8 @@ struct DecodedSound {
 // Decoding stops after this many frames (about 25 minutes at 44100 Hz).
 constexpr std::int64_t MaxDecodedFrames = std::int64_t(1) << 26;
 
-// Null when the bytes are no sound libsndfile reads, or hold no frames.
+// Null when the bytes are no sound libsndfile reads; a sound file with no
+// frames in it gives an empty sound.
 // The block is only read during the call.
 std::shared_ptr<const DecodedSound> decodeMemory(const void* data, std::uint64_t size);
 // The file's bytes from offset on, length of them (0: up to the end).
