@@ -47,14 +47,16 @@ QString pinyinProblem(const QString& pinyin)
 
 QString fieldsProblem(const QStringList& fields)
 {
-    static const QRegularExpression forbidden(QStringLiteral(R"([\d/\\])"));
+    // Any digit, not only the ASCII ones a record search would trip on: a
+    // field is read aloud and shown, and no HSK field needs one.
+    const auto forbidden = [](QChar c) { return c.isDigit() || c == u'/' || c == u'\\'; };
     if (fields.size() != 4 && fields.size() != 5)
         return QStringLiteral("%1 fields, not \"word | pinyin | part of speech | English\" and maybe \"| note: …\"")
             .arg(fields.size());
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (fields[i].isEmpty())
             return QStringLiteral("field %1 is empty").arg(i + 1);
-        if (i < 4 && fields[i].contains(forbidden))
+        if (i < 4 && std::any_of(fields[i].begin(), fields[i].end(), forbidden))
             return QStringLiteral("\"%1\" holds a digit, \"/\" or \"\\\"").arg(fields[i]);
     }
     return {};
