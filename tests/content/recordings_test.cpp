@@ -377,10 +377,8 @@ TEST(TrimAndLevelTest, CutsSilenceAndLevelsLoudness)
         EXPECT_NEAR(seconds, c.soundSeconds + 0.04, 0.005);
         EXPECT_EQ(out.front(), 0);
         EXPECT_EQ(out.back(), 0);
-        double energy = 0;
         int peak = 0;
         for (const std::int16_t sample : out) {
-            energy += double(sample) * sample;
             peak = std::max(peak, std::abs(int(sample)));
         }
         EXPECT_LE(peak, std::lround(0.89 * 32767) + 1);
