@@ -3,7 +3,7 @@
 // re-measurement of a full buffer.
 
 #include "audio/level_meter.h"
-#include "audio/level_strip.h"
+#include "widgets/level_strip.h"
 #include "audio/record_buffer.h"
 #include "audio/sound_channel.h"
 #include "support/sound_files.h"

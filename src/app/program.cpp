@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/splash.h"
 #include "platform/fonts/font_substitutions.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <QApplication>
 

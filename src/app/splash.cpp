@@ -2,7 +2,7 @@
 
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "audio/sound_channel.h"
 
 #include "audio/level_meter.h"
-#include "audio/level_strip.h"
+#include "widgets/level_strip.h"
 #include "platform/paths/path_resolver.h"
 
 #include <QPointer>

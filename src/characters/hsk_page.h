@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pinyin/speak_pinyin.h"
-#include "shell/page.h"
+#include "widgets/page.h"
 
 class QCheckBox;
 class QFrame;

@@ -9,7 +9,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

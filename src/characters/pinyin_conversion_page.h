@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/pinyin_conversion.h"
-#include "shell/page.h"
+#include "widgets/page.h"
 
 class QFrame;
 class QPlainTextEdit;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/character_records.h"
-#include "shell/page.h"
+#include "widgets/page.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page.h"
+#include "widgets/page.h"
 
 // The writing page: stroke order and a drawing pad.
 class WritingPage : public Page {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page.h"
+#include "widgets/page.h"
 
 // The everyday dialogues page.
 class DialoguesPage : public Page {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page.h"
+#include "widgets/page.h"
 
 // The lessons page: the course of lessons, sentence by sentence.
 class LessonsPage : public Page {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page.h"
+#include "widgets/page.h"
 
 // The dictionary page: Chinese-English look-ups.
 class DictionaryPage : public Page {

@@ -9,7 +9,7 @@
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
 #include "pronunciation/exercise_files.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <QButtonGroup>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "platform/widgets/string_grid.h"
 #include "pronunciation/pronunciation_notes.h"
 #include "pronunciation/study_grid.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pronunciation/note_sections.h"
-#include "shell/page.h"
+#include "widgets/page.h"
 
 #include <QList>
 #include <QRect>

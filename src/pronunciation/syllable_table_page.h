@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/page.h"
+#include "widgets/page.h"
 
 class QFrame;
 class QLabel;

@@ -6,7 +6,7 @@
 #include "platform/widgets/notebook.h"
 #include "platform/widgets/picture.h"
 #include "shell/click_sound.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 #include "shell/navigation_state.h"
 
 #include <QCoreApplication>

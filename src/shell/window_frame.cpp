@@ -1,7 +1,7 @@
 #include "shell/window_frame.h"
 
 #include "platform/widgets/picture.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "audio/level_strip.h"
+#include "widgets/level_strip.h"
 
 #include <QPainter>
 

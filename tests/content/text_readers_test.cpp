@@ -3,7 +3,7 @@
 #include "platform/errors/app_error.h"
 #include "support/temp_app_dir.h"
 #include "support/qt_printers.h"
-#include "unreadable_file.h"
+#include "support/unreadable_file.h"
 
 #include <QDir>
 

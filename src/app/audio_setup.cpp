@@ -1,6 +1,6 @@
-#include "audio/audio_setup.h"
+#include "app/audio_setup.h"
 
-#include "audio/recording_panel.h"
+#include "widgets/recording_panel.h"
 #include "platform/bass/bass.h"
 #include "platform/dialogs/message_box.h"
 

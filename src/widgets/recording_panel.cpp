@@ -1,13 +1,13 @@
-#include "audio/recording_panel.h"
+#include "widgets/recording_panel.h"
 
-#include "audio/level_strip.h"
+#include "widgets/level_strip.h"
 #include "audio/sound_channel.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/widgets/controls.h"
 #include "platform/fonts/font_substitutions.h"
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <QApplication>
 #include <QComboBox>

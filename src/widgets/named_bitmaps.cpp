@@ -1,4 +1,4 @@
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,5 +1,5 @@
 #include "shell/menu_tables.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "support/qt_printers.h"
 #include "settings/settings.h"
 #include "support/temp_app_dir.h"
-#include "full_filesystem.h"
-#include "unreadable_file.h"
+#include "support/full_filesystem.h"
+#include "support/unreadable_file.h"
 
 #include <QDir>
 #include <QFile>

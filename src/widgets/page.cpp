@@ -1,7 +1,7 @@
-#include "shell/page.h"
+#include "widgets/page.h"
 
 #include "platform/widgets/picture.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 
 Page::Page(const QString& caption, const QString& backgroundName, QWidget* parent)
     : QWidget(parent), caption_(caption), background_(new Picture(backgroundName, this, true))

@@ -1,5 +1,5 @@
 #include "content/download.h"
-#include "full_filesystem.h"
+#include "support/full_filesystem.h"
 #include "support/local_http_server.h"
 #include "support/qt_printers.h"
 #include "support/temp_app_dir.h"

@@ -2,7 +2,7 @@
 #include "platform/widgets/notebook.h"
 #include "platform/widgets/picture.h"
 #include "shell/menu_tables.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 #include "shell/navigation_state.h"
 #include "shell/section_menu.h"
 #include "support/temp_app_dir.h"

@@ -5,7 +5,7 @@
 #include "platform/widgets/notebook.h"
 #include "platform/widgets/picture.h"
 #include "settings/settings.h"
-#include "shell/named_bitmaps.h"
+#include "widgets/named_bitmaps.h"
 #include "support/message_boxes.h"
 #include "support/temp_app_dir.h"
 

@@ -1,5 +1,5 @@
 #include "audio/level_meter.h"
-#include "audio/level_strip.h"
+#include "widgets/level_strip.h"
 #include "audio/sound_channel.h"
 #include "support/sound_files.h"
 
