@@ -257,6 +257,8 @@ void MainWindow::FormCreate()
     runGuarded(this, [] { LoadContentStrings(); });
 
     loadPictureCardLists();
+    for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
+        runGuarded(this, [page] { page->startUp(); });
     // Here the update check runs when [start] update asks for it. (The
     // exercises page's slots and speakers are made with the page itself.)
 
@@ -386,6 +388,8 @@ void MainWindow::SwitchLanguage(Language language)
     ApplyLanguage(this, languageInfo(language).mainWindowFile, MenuItems::Include);
     ComboBox1->setCurrentIndex(int(language));
     applyLanguageLayout(language);
+    for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
+        page->languageSwitched(language);
 }
 
 // Each language has room for different caption widths on the conversion,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/languages.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +16,15 @@ public:
 
     const QString& caption() const { return caption_; }
     Picture* background() const { return background_; }
+
+    // Fills the page from the content pack, once, after the window has its
+    // language.
+    virtual void startUp() {}
+    // The interface language changed; the language file's captions are
+    // already in place.
+    virtual void languageSwitched(Language) {}
+    // The learner chose one of this page's menu entries (named by its image).
+    virtual void entryChosen(const QString& /*entryImage*/) {}
 
 private:
     QString caption_;
