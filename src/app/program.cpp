@@ -19,8 +19,9 @@ int runProgram(int argc, char** argv)
     splash->placeOnScreen();
     splash->showAndPaintNow();
 
+    // No display name: Qt would append it to every window title, and message
+    // boxes carry exactly the caption they are given.
     QApplication::setApplicationName(QStringLiteral("Tonavo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tonavo"));
     QApplication::setWindowIcon(NamedBitmap(QStringLiteral("icon")));
 
     int result = 0;

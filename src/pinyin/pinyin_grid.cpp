@@ -1,6 +1,7 @@
 #include "pinyin/pinyin_grid.h"
 
 #include "pinyin/pinyin_tables.h"
+#include "platform/widgets/string_grid.h"
 
 #include <QTableWidget>
 
@@ -24,4 +25,5 @@ void fillPinyinGrid(QTableWidget* grid, const QStringList& items, int columns)
             grid->setItem(row, column, cell);
         }
     }
+    fitCellFont(grid);
 }

@@ -27,12 +27,15 @@ constexpr int KindButtonLefts[] = {11, 164, 317};
 constexpr QSize KindButtonSize(150, 43);
 constexpr int KindButtonTop = 11;
 
+// Each slot's text keeps clear of the next slot, of the speaker beside it
+// and of the word below its pinyin.
 constexpr int SlotLefts[] = {155, 248, 362, 470};
+constexpr int SlotWidths[] = {93, 92, 108, 90};
 constexpr int RowStep = 56;
-constexpr QSize PinyinLabelSize(110, 28);
-constexpr QSize WordLabelSize(110, 21);
 constexpr int PinyinTop = 70;
+constexpr int PinyinHeight = 23;
 constexpr int WordTop = 93;
+constexpr int WordHeight = 21;
 
 constexpr int SpeakerLefts[] = {120, 340};
 constexpr int SpeakerTop = 75;
@@ -67,6 +70,16 @@ QPushButton* createKindButton(const QString& name, const QString& caption, int l
     button->setGeometry(QRect(QPoint(left, KindButtonTop), KindButtonSize));
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+QFont pinyinFont()
+{
+    return designPointFont(QStringLiteral("Times New Roman"), 14);
+}
+
+QFont wordFont()
+{
+    return designPointFont(QStringLiteral("MS Song"), 16);
 }
 
 } // namespace
@@ -110,16 +123,14 @@ void ExercisesPage::buildControls()
         rule->setGeometry(RuleLeft, RuleTops[r], RuleRight - RuleLeft, 1);
     }
 
-    const QFont pinyinFont = designPointFont(QStringLiteral("Times New Roman"), 14);
-    const QFont wordFont = designPointFont(QStringLiteral("MS Song"), 16);
     for (int i = 0; i < ExerciseSlotCount; ++i) {
         const int row = i / 4;
         const int left = SlotLefts[i % 4];
-        pinyinLabels_.append(createLabel(QStringLiteral("ExercisePinyin%1").arg(i), QString(), this, pinyinFont,
-                                         QRect(QPoint(left, PinyinTop + RowStep * row), PinyinLabelSize),
-                                         Qt::AlignCenter));
-        QLabel* word = createLabel(QStringLiteral("ExerciseWord%1").arg(i), QString(), this, wordFont,
-                                   QRect(QPoint(left, WordTop + RowStep * row), WordLabelSize), Qt::AlignCenter);
+        const int width = SlotWidths[i % 4];
+        pinyinLabels_.append(createLabel(QStringLiteral("ExercisePinyin%1").arg(i), QString(), this, pinyinFont(),
+                                         {left, PinyinTop + RowStep * row, width, PinyinHeight}, Qt::AlignCenter));
+        QLabel* word = createLabel(QStringLiteral("ExerciseWord%1").arg(i), QString(), this, wordFont(),
+                                   {left, WordTop + RowStep * row, width, WordHeight}, Qt::AlignCenter);
         setTextColour(word, Qt::blue);
         wordLabels_.append(word);
     }
@@ -243,8 +254,8 @@ void ExercisesPage::showPairs()
 void ExercisesPage::showLayout(const ExerciseLayout& layout)
 {
     for (int i = 0; i < ExerciseSlotCount; ++i) {
-        wordLabels_[i]->setText(layout.texts[i].word);
-        pinyinLabels_[i]->setText(layout.texts[i].pinyin);
+        setFittingText(wordLabels_[i], layout.texts[i].word, wordFont());
+        setFittingText(pinyinLabels_[i], layout.texts[i].pinyin, pinyinFont());
     }
     for (int j = 0; j < ExerciseSpeakerCount; ++j)
         speakers_[j]->setVisible(layout.speakers.contains(j));

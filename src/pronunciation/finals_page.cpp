@@ -65,7 +65,7 @@ QString finalModelRecording(int index)
 FinalsPage::FinalsPage(QWidget* parent) : SoundStudyPage(finalsLayout(), parent)
 {
     // As designed, before the first selection.
-    bigLabel_->setText(QStringLiteral("a"));
+    showBigText(QStringLiteral("a"));
     characterLabel_->setText(QStringLiteral("啊"));
 }
 
@@ -81,7 +81,7 @@ void FinalsPage::TntStringGrid2Click()
     destroyExamples();
     characterLabel_->setText(QString(QChar(model.character)));
     const SectionContent section = showSection(final);
-    bigLabel_->setText(final);
+    showBigText(final);
     if (index <= LastWithMouthPicture)
         loadMouthPicture(final);
     else

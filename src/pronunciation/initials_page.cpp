@@ -28,7 +28,7 @@ SoundStudyLayout initialsLayout()
 {
     return {QStringLiteral("smxx"),       QStringLiteral("img0"),           QStringLiteral("TntStringGrid1"), 2,
             QStringLiteral("TntPanel1"),  {158, 15, 412, 177},              QStringLiteral("TntLabel4"),
-            {9, 1, 69, 130},              QStringLiteral("TntLabel5"),      {0, 128, 49, 41},
+            {9, 1, 69, 127},              QStringLiteral("TntLabel5"),      {0, 128, 49, 41},
             QStringLiteral("Image5"),     {52, 128},                        QStringLiteral("imgShengmu"),
             {96, 128},                    QStringLiteral("TntImage12"),     {257, -12},
             QStringLiteral("scrbox_shenmulizi"), {158, 196, 327, 109},     QStringLiteral("TntMemo2"),
@@ -66,7 +66,7 @@ void InitialsPage::TntStringGrid1Click()
     const SectionContent section = showSection(initial);
     for (int k = 0; k < std::min(MaxExamples, int(section.examples.size())); ++k)
         createExample(section.examples[k], {40 + 200 * (k % ExamplesPerRow), k < ExamplesPerRow ? 24 : 66});
-    bigLabel_->setText(initial);
+    showBigText(initial);
     loadMouthPicture(initial);
 
     const QString path = AppDir() + QStringLiteral("data\\mp3\\") + initialModelRecording(index) + QStringLiteral(".mp3");

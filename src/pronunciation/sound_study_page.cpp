@@ -26,6 +26,11 @@ namespace {
 constexpr QSize PanelButtonSize(40, 40);
 constexpr QSize ExampleSpeakerSize(18, 18);
 
+QFont bigTextFont()
+{
+    return designFont(QStringLiteral("Arial"), 113, true);
+}
+
 Picture* createButton(const QString& name, const QString& bitmap, QWidget* parent, QPoint at)
 {
     auto* button = new Picture(name, parent, true);
@@ -57,8 +62,7 @@ void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
 
     mouthPicture_ = new Picture(layout.mouthPicture, panel_);
     mouthPicture_->setGeometry(QRect(layout.mouthPictureAt, QSize(165, 200)));
-    bigLabel_ = createLabel(layout.bigLabel, QString(), panel_, designFont(QStringLiteral("Arial"), 113, true),
-                            layout.bigLabelBounds, Qt::AlignCenter);
+    bigLabel_ = createLabel(layout.bigLabel, QString(), panel_, bigTextFont(), layout.bigLabelBounds, Qt::AlignCenter);
     characterLabel_ = createLabel(layout.characterLabel, QString(), panel_, designFont(QStringLiteral("MS Song"), 32),
                                   layout.characterBounds, Qt::AlignCenter);
     speaker_ = createButton(layout.speaker, QStringLiteral("ld_model"), panel_, layout.speakerAt);
@@ -124,6 +128,11 @@ void SoundStudyPage::resizeEvent(QResizeEvent*)
     lessonButton_->setGeometry(lessonButton_->x(), grid_->height() + 20, w - 257, lessonButton_->height());
     progressBar_->setGeometry(progressBar_->x(), grid_->height() + 12, lessonButton_->width(),
                               progressBar_->height());
+}
+
+void SoundStudyPage::showBigText(const QString& sound)
+{
+    setFittingText(bigLabel_, sound, bigTextFont());
 }
 
 void SoundStudyPage::setRecordButtonAction(std::function<void()> action)

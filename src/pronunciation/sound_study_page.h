@@ -75,6 +75,8 @@ protected:
     // Raises an error naming the file when the picture cannot be loaded.
     void loadMouthPicture(const QString& sound);
     void clearMouthPicture();
+    // The sound in large type, smaller where a long one would be cut.
+    void showBigText(const QString& sound);
 
     // Widths and heights follow the window: the page grows with it.
     void resizeEvent(QResizeEvent* event) override;

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("LC_ALL", "C.UTF-8");
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tonavo"));
+    QApplication::setApplicationName(QStringLiteral("Tonavo"));
     installFontSubstitutions();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -25,6 +25,12 @@ T* named(T* widget, const char* name)
 QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, const QFont& font,
                     QRect bounds = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Shows a label's text in the designed font, or in the largest smaller pixel
+// size whose ink fits the label whole: a label cuts what it cannot hold.
+// Run again after the text changes.
+void setFittingText(QLabel* label, const QString& text, const QFont& designed);
+void fitText(QLabel* label, const QFont& designed);
+
 // Sets the colour a widget draws its text in (labels: WindowText; buttons: ButtonText).
 void setTextColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role = QPalette::WindowText);
 

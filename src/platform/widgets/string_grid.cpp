@@ -1,6 +1,8 @@
 #include "platform/widgets/string_grid.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QStyle>
 
 StringGrid::StringGrid(const QString& name, QWidget* parent, int columns, int rows, int rowHeight)
     : QTableWidget(rows, columns, parent)
@@ -13,4 +15,32 @@ StringGrid::StringGrid(const QString& name, QWidget* parent, int columns, int ro
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+namespace {
+
+constexpr int SmallestCellPixelSize = 8;
+
+bool cellsFit(const QTableWidget* grid, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (const QTableWidgetItem* cell = grid->item(row, column);
+                cell && metrics.horizontalAdvance(cell->text()) > grid->columnWidth(column) - margins)
+                return false;
+    return true;
+}
+
+} // namespace
+
+void fitCellFont(QTableWidget* grid)
+{
+    QFont font = grid->font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    while (font.pixelSize() > SmallestCellPixelSize && !cellsFit(grid, font))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font.pixelSize() != QFontInfo(grid->font()).pixelSize())
+        grid->setFont(font);
 }

@@ -9,3 +9,7 @@ class StringGrid : public QTableWidget {
 public:
     StringGrid(const QString& name, QWidget* parent, int columns, int rows, int rowHeight);
 };
+
+// Shrinks a grid's font by whole pixels until every cell's text fits its
+// column, so the grid never shows a cut entry.
+void fitCellFont(QTableWidget* grid);

@@ -1,0 +1,301 @@
+#include "app/main_window.h"
+#include "i18n/languages.h"
+#include "platform/widgets/picture.h"
+#include "shell/menu_tables.h"
+#include "shell/section_menu.h"
+#include "support/message_boxes.h"
+#include "support/temp_app_dir.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Text a control draws, the rectangle it has for it, and where it lands.
+struct Shown {
+    QString text;
+    QRect room;
+    QRect drawn;
+};
+
+// Elided on purpose: the shown text ends in "…" or holds one, and the whole
+// text is the tooltip.
+bool deliberatelyElided(const QString& shown, const QString& tooltip)
+{
+    return shown.contains(QChar(0x2026)) && !tooltip.isEmpty() && tooltip != shown;
+}
+
+QRect drawnRect(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text)
+{
+    return metrics.boundingRect(room, flags, text);
+}
+
+bool fits(const QRect& drawn, const QRect& room)
+{
+    return drawn.width() <= room.width() && drawn.height() <= room.height();
+}
+
+QString describe(const QWidget* control, const QString& text)
+{
+    return QStringLiteral("%1 (%2) \"%3\"").arg(control->objectName(), QLatin1String(control->metaObject()->className()), text);
+}
+
+class FitChecker {
+public:
+    explicit FitChecker(QWidget* window) : window_(window) {}
+
+    QStringList faults() const
+    {
+        QStringList found;
+        QList<std::pair<const QWidget*, QRect>> texts;
+        for (QWidget* control : window_->findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(control))
+                checkLabel(label, found, texts);
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                checkButton(button, found);
+            else if (auto* table = qobject_cast<QTableWidget*>(control))
+                checkTable(table, found);
+            else if (auto* list = qobject_cast<QListWidget*>(control))
+                checkList(list, found);
+        }
+        checkOverlaps(texts, found);
+        return found;
+    }
+
+private:
+    // A label clips what it draws to its rectangle: what counts is where the
+    // ink of its text lands, not the font's line box.
+    static QRect inkRect(const QFontMetrics& metrics, const QRect& lineBox, const QString& text, bool oneLine)
+    {
+        const QRect tight = metrics.tightBoundingRect(text);
+        const int top = lineBox.top() + metrics.ascent() + tight.top();
+        const int bottom = lineBox.top() + lineBox.height() - metrics.descent() + tight.bottom();
+        if (!oneLine)
+            return QRect(QPoint(lineBox.left(), top), QPoint(lineBox.right(), bottom));
+        return QRect(QPoint(lineBox.left() + tight.left(), top), QPoint(lineBox.left() + tight.right(), bottom));
+    }
+
+    static void checkLabel(QLabel* label, QStringList& found, QList<std::pair<const QWidget*, QRect>>& texts)
+    {
+        if (label->text().isEmpty())
+            return;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QString& text = label->text();
+        const QRect lineBox = label->fontMetrics().boundingRect(room, flags, text);
+        const bool oneLine = lineBox.height() <= label->fontMetrics().height() && !text.contains(QLatin1Char('\n'));
+        const QRect ink = inkRect(label->fontMetrics(), lineBox, text, oneLine);
+        // A pixel of anti-aliased edge may go.
+        if (!room.adjusted(-1, -1, 1, 1).contains(ink))
+            found << describe(label, text) + QStringLiteral(" draws at %1,%2 %3x%4 in %5x%6")
+                         .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height()).arg(room.width()).arg(room.height());
+        else if (text.contains(QChar(0x2026)) && !deliberatelyElided(text, label->toolTip()))
+            found << describe(label, text) + QStringLiteral(" is elided without its whole text as a tooltip");
+        texts.append({label, ink.intersected(room).translated(label->mapTo(label->window(), QPoint()))});
+    }
+
+    static void checkButton(QAbstractButton* button, QStringList& found)
+    {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const QRect drawn = drawnRect(button->fontMetrics(), room, Qt::AlignLeft | Qt::AlignVCenter, button->text());
+        if (drawn.width() > room.width())
+            found << describe(button, button->text()) + QStringLiteral(" needs %1 in %2").arg(drawn.width()).arg(room.width());
+    }
+
+    // Every entry of a list, scrolled into view or not: it must fit the
+    // list's visible width.
+    static void checkItemText(const QAbstractItemView* view, const QString& text, const QString& tooltip,
+                              const QFont& font, const QRect& cell, QStringList& found)
+    {
+        if (text.isEmpty())
+            return;
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect room = cell.adjusted(margin, 0, -margin, 0);
+        const QRect drawn = drawnRect(QFontMetrics(font), room, Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (drawn.width() > room.width())
+            found << describe(view, text) + QStringLiteral(" needs %1 in %2").arg(drawn.width()).arg(room.width());
+        else if (text.contains(QChar(0x2026)) && !deliberatelyElided(text, tooltip))
+            found << describe(view, text) + QStringLiteral(" is elided without its whole text as a tooltip");
+    }
+
+    static QFont itemFont(const QAbstractItemView* view, const QVariant& font)
+    {
+        return font.isValid() ? font.value<QFont>() : view->font();
+    }
+
+    static void checkTable(const QTableWidget* table, QStringList& found)
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem* item = table->item(row, column))
+                    checkItemText(table, item->text(), item->toolTip(), itemFont(table, item->data(Qt::FontRole)),
+                                  table->visualItemRect(item), found);
+    }
+
+    // Every entry of a list, scrolled into view or not, fits the list's
+    // width or is elided by the list with its whole text as a tooltip; the
+    // elided entries still tell themselves apart.
+    static void checkList(const QListWidget* list, QStringList& found)
+    {
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        QHash<QString, QString> shownTexts;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem* item = list->item(row);
+            const QFontMetrics metrics(itemFont(list, item->data(Qt::FontRole)));
+            if (metrics.horizontalAdvance(item->text()) <= room)
+                continue;
+            if (list->textElideMode() == Qt::ElideNone || item->toolTip() != item->text()) {
+                found << describe(list, item->text()) + QStringLiteral(" needs %1 in %2")
+                             .arg(metrics.horizontalAdvance(item->text())).arg(room);
+                continue;
+            }
+            const QString shown = metrics.elidedText(item->text(), list->textElideMode(), room);
+            if (shownTexts.contains(shown))
+                found << describe(list, item->text()) + QStringLiteral(" shows as \"%1\" like \"%2\"")
+                             .arg(shown, shownTexts[shown]);
+            shownTexts.insert(shown, item->text());
+        }
+    }
+
+    // Text drawn over a neighbour's text, or under a clickable picture
+    // beside it, runs the two together.
+    void checkOverlaps(const QList<std::pair<const QWidget*, QRect>>& texts, QStringList& found) const
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const auto& [label, drawn] = texts[i];
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                if (texts[j].first->parentWidget() == label->parentWidget() && drawn.intersects(texts[j].second))
+                    found << describe(label, static_cast<const QLabel*>(label)->text()) + QStringLiteral(" runs into ") +
+                                 describe(texts[j].first, static_cast<const QLabel*>(texts[j].first)->text());
+            const QObjectList& siblings = label->parentWidget()->children();
+            for (const Picture* picture : label->parentWidget()->findChildren<Picture*>(Qt::FindDirectChildrenOnly))
+                if (picture->isVisible() && picture->cursor().shape() == Qt::PointingHandCursor &&
+                    siblings.indexOf(picture) > siblings.indexOf(label) &&
+                    drawn.intersects(QRect(picture->mapTo(window_, QPoint()), picture->size())))
+                    found << describe(label, static_cast<const QLabel*>(label)->text()) + QStringLiteral(" runs under ") +
+                                 picture->objectName();
+        }
+    }
+
+    QWidget* window_;
+};
+
+// The landed pages, each opened by its menu entry, then the controls a
+// learner clicks on it; a walked list or grid has each of its entries
+// chosen in turn.
+struct PageVisit {
+    const char* entry;
+    QList<const char*> clicks;
+    const char* walk = nullptr;
+    const char* closeWith = nullptr; // for a panel that floats over every page
+};
+
+const PageVisit Visits[] = {
+    {"Img_smxx", {}, "TntStringGrid1"},
+    {"Img_smxx", {"imgShengmu"}, nullptr, "imgClose2"},
+    {"Img_ymxx", {}, "TntStringGrid2"},
+    {"Img_pd", {}},
+    {"Img_ktsz", {}},
+    {"Img_dzxx", {}},
+    {"Img_pyzh", {}},
+    {"Img_hsk", {}},
+    {"img_pylx", {"btn_lx1"}, "TntListBox7"},
+    {"img_pylx", {"btn_lx2"}, "TntListBox9"},
+    {"img_pylx", {"btn_lx3"}, "TntListBox10"},
+    {"Img_kyyd", {"button_kwyd1"}},
+    {"Img_kyyd", {"button_kwyd2"}},
+    {"Img_kyyd", {"button_kwyd3"}},
+    {"Img_kyyd", {"button_kwyd4"}},
+};
+
+void click(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<QWidget*>(QLatin1String(name));
+    ASSERT_NE(control, nullptr) << name;
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// Chooses each entry of a list or grid by a click, as a learner would.
+void walkEntries(const QWidget& window, const char* name, const std::function<void()>& check)
+{
+    auto* view = window.findChild<QAbstractItemView*>(QLatin1String(name));
+    ASSERT_NE(view, nullptr) << name;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (model->data(index).toString().isEmpty())
+                continue;
+            view->scrollTo(index);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+            check();
+        }
+}
+
+TEST(TextFitsTest, EveryVisibleTextFitsItsControlOnEveryPageInEveryLanguage)
+{
+    TempAppDir folder;
+    folder.installTinyPack();
+    MessageBoxAnswerer answerer;
+    MainWindow window;
+    window.FormCreate();
+    window.resize(MainWindow::DesignedSize);
+    window.show();
+    const FitChecker checker(&window);
+
+    for (const Language language : {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English,
+                                    Language::Japanese}) {
+        window.SwitchLanguage(language);
+        for (const PageVisit& visit : Visits) {
+            const MenuEntry* entry = entryByImage(QLatin1String(visit.entry));
+            ASSERT_NE(entry, nullptr) << visit.entry;
+            window.sectionMenu()->openLevel(entry->level);
+            click(window, visit.entry);
+            QStringList where{entry->page};
+            for (const char* name : visit.clicks) {
+                click(window, name);
+                where << QLatin1String(name);
+            }
+            QSet<QString> faults;
+            const auto check = [&] {
+                for (const QString& fault : checker.faults())
+                    faults.insert(fault);
+            };
+            check();
+            if (visit.walk)
+                walkEntries(window, visit.walk, check);
+            const std::string place = where.join(QStringLiteral(" > ")).toStdString() + " in " +
+                                      languageInfo(language).boxCaption.toStdString();
+            for (const QString& fault : faults)
+                ADD_FAILURE() << place << ": " << fault.toStdString();
+            if (visit.closeWith)
+                click(window, visit.closeWith);
+        }
+    }
+    EXPECT_TRUE(answerer.shown().isEmpty());
+}
+
+} // namespace
