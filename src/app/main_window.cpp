@@ -388,6 +388,8 @@ void MainWindow::SwitchLanguage(Language language)
     ApplyLanguage(this, languageInfo(language).mainWindowFile, MenuItems::Include);
     ComboBox1->setCurrentIndex(int(language));
     applyLanguageLayout(language);
+    sectionMenu_->fitCaptions();
+    fitText(TntLabel10, designFont(QStringLiteral("Arial"), 13));
     for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
         page->languageSwitched(language);
 }

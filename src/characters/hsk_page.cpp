@@ -130,6 +130,14 @@ void HskPage::buildControls()
     TntLabel16->hide();
 }
 
+// The option groups are wide: each option takes the width its caption needs.
+void HskPage::languageSwitched(Language)
+{
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             radio_hsk1, radio_hsk2, radio_hsk3, radio_hsk4, check_hsk1, check_hsk2, check_hsk3, check_hsk4, check_hsk5})
+        option->adjustSize();
+}
+
 void HskPage::resizeEvent(QResizeEvent*)
 {
     TntShape3->resize(window()->width() - 560, TntShape3->height());

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 
 namespace {
@@ -58,13 +60,42 @@ QListWidget* createTitleList(const QString& name, const QStringList& titles, QWi
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     list->setStyleSheet(PanelStyle.arg(name));
-    // Long poem titles end in an ellipsis in the narrow list rather than
-    // widening it behind a scroll bar; the tip shows them whole.
+    // Long titles are shortened to the narrow list (shortenTitles) rather
+    // than widening it behind a scroll bar; the tip shows them whole.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setTextElideMode(Qt::ElideRight);
+    list->setTextElideMode(Qt::ElideMiddle);
     for (const QString& title : titles)
         (new QListWidgetItem(title, list))->setToolTip(title);
     return list;
+}
+
+// A title too long for the list gives up its poet first ("(杜甫)梦李白·其二"
+// shows as "…梦李白·其二"), then the end of the poem's name, but never the
+// part after "·" that tells the poems of one set apart ("…咏怀…·其三").
+QString shortTitle(const QString& title, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(title) <= room)
+        return title;
+    const QString ellipsis(QChar(0x2026));
+    const qsizetype poetEnd = title.startsWith(QLatin1Char('(')) ? title.indexOf(QLatin1Char(')')) : -1;
+    const QString poem = title.mid(poetEnd + 1);
+    const qsizetype setPart = poem.lastIndexOf(QChar(0x00b7));
+    const QString tail = setPart > 0 ? poem.mid(setPart) : QString();
+    const QString name = ellipsis + poem.left(setPart > 0 ? setPart : poem.size());
+    const QString shortened =
+        metrics.elidedText(name, Qt::ElideRight, room - metrics.horizontalAdvance(tail)) + tail;
+    return metrics.horizontalAdvance(shortened) <= room ? shortened : metrics.elidedText(shortened, Qt::ElideMiddle, room);
+}
+
+void shortenTitles(QListWidget* list)
+{
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int room = list->contentsRect().width() - list->verticalScrollBar()->sizeHint().width() - margins;
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        item->setText(shortTitle(item->toolTip(), metrics, room));
+    }
 }
 
 QPlainTextEdit* createReadingMemo(const QString& name, const QString& text, QRect bounds, QWidget* parent)
@@ -132,6 +163,8 @@ void ReadingCornerPage::resizeEvent(QResizeEvent*)
     mem_rkl->resize(window()->width() - 250, window()->height() - 185);
     for (QWidget* control : std::initializer_list<QWidget*>{TntListBox5, kwyd, TntListBox3, TntListBox6})
         control->resize(control->width(), mem_rkl->height());
+    for (QListWidget* list : {TntListBox3, TntListBox6, TntListBox5})
+        shortenTitles(list);
     kwyd->resize(window()->width() - 380, kwyd->height());
 }
 

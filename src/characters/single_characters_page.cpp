@@ -28,6 +28,21 @@ QGroupBox* createGroup(const char* name, const QString& title, QWidget* parent, 
     return group;
 }
 
+QFont captionFont()
+{
+    return designFont(QStringLiteral("MS Song"), 14);
+}
+
+constexpr int CaptionCount = 6;
+
+// A long entry shows its start, and whole as a tooltip.
+void showField(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+    field->setToolTip(text);
+}
+
 QString recordingPath(const QString& stem)
 {
     return AppDir() + QStringLiteral("data\\mp3\\") + stem + QStringLiteral(".mp3");
@@ -45,8 +60,8 @@ QLineEdit* SingleCharactersPage::createField(const char* name, const char* capti
 {
     auto* panel = findChild<QFrame*>(QStringLiteral("panel_dzxx"));
     const int top = 14 + row * 38;
-    createLabel(QStringLiteral("label_dzxx%1").arg(row + 1), QString::fromUtf8(caption), panel,
-                designFont(QStringLiteral("MS Song"), 14), {12, top, 48, 26});
+    createLabel(QStringLiteral("label_dzxx%1").arg(row + 1), QString::fromUtf8(caption), panel, captionFont(),
+                {12, top, 48, 26});
     auto* edit = named(new QLineEdit(panel), name);
     edit->setGeometry(64, top, 256, 26);
     edit->setFont(designFont(QStringLiteral("Times New Roman"), 15));
@@ -77,8 +92,7 @@ void SingleCharactersPage::buildControls()
     xx_bh = createField("xx_bh", "笔画", 2);
     xx_jg = createField("xx_jg", "结构", 3);
     xx_yy = createField("xx_yy", "英语", 4);
-    createLabel(QStringLiteral("label_dzxx6"), QStringLiteral("组词"), panel, designFont(QStringLiteral("MS Song"), 14),
-                {12, 14 + 5 * 38, 48, 26});
+    createLabel(QStringLiteral("label_dzxx6"), QStringLiteral("组词"), panel, captionFont(), {12, 14 + 5 * 38, 48, 26});
     xx_zc = named(new QPlainTextEdit(panel), "xx_zc");
     xx_zc->setGeometry(64, 14 + 5 * 38, 256, 150);
     xx_zc->setFont(designFont(QStringLiteral("MS Song"), 15));
@@ -142,16 +156,23 @@ void SingleCharactersPage::connectHandlers()
     connect(button_dzxx2, &QPushButton::clicked, this, guarded(this, [this] { button_dzxx2Click(); }));
 }
 
+// The captions' column is narrow: a long caption takes a smaller size.
+void SingleCharactersPage::languageSwitched(Language)
+{
+    for (int row = 1; row <= CaptionCount; ++row)
+        fitText(findChild<QLabel*>(QStringLiteral("label_dzxx%1").arg(row)), captionFont());
+}
+
 void SingleCharactersPage::showCharacter(const QString& character)
 {
     const ContentStrings& tables = contentStrings();
     lbl_hz->setText(character);
-    xx_py->setText(characterReadings(tables.CharacterReadings, character));
+    showField(xx_py, characterReadings(tables.CharacterReadings, character));
     const CharacterNote note = characterNote(tables.CharacterNotes, character);
-    xx_bs->setText(note.radical);
-    xx_bh->setText(note.strokes);
-    xx_jg->setText(note.structure);
-    xx_yy->setText(note.meaning);
+    showField(xx_bs, note.radical);
+    showField(xx_bh, note.strokes);
+    showField(xx_jg, note.structure);
+    showField(xx_yy, note.meaning);
     xx_zc->setPlainText(note.compounds);
 }
 

@@ -20,6 +20,8 @@ class SingleCharactersPage : public Page {
 public:
     explicit SingleCharactersPage(QWidget* parent);
 
+    void languageSwitched(Language language) override;
+
     void dzxx_nextClick();
     void dzxx_preClick();
     void Timer4Timer();

@@ -29,8 +29,8 @@ constexpr int KindButtonTop = 11;
 
 // Each slot's text keeps clear of the next slot, of the speaker beside it
 // and of the word below its pinyin.
-constexpr int SlotLefts[] = {155, 248, 362, 470};
-constexpr int SlotWidths[] = {93, 92, 108, 90};
+constexpr int SlotLefts[] = {155, 248, 365, 470};
+constexpr int SlotWidths[] = {93, 92, 105, 90};
 constexpr int RowStep = 56;
 constexpr int PinyinTop = 70;
 constexpr int PinyinHeight = 23;

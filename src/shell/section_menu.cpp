@@ -41,6 +41,16 @@ QList<const MenuEntry*> entriesOf(int level)
     return entries;
 }
 
+QFont headerFont()
+{
+    return designFont(QStringLiteral("MS Song"), 15);
+}
+
+QFont entryFont()
+{
+    return designFont(QStringLiteral("MS Song"), 14);
+}
+
 } // namespace
 
 SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
@@ -60,6 +70,10 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
         buildLevel(level);
     for (const MenuEntry& entry : MenuEntries)
         buildEntry(entry);
+    // A caption's descenders may reach the next entry's picture: captions
+    // are drawn over the pictures.
+    for (const MenuEntry& entry : MenuEntries)
+        label(entry.label)->raise();
     buildToolBar();
     connectHandlers();
     showOpenLevel(1);
@@ -71,7 +85,7 @@ void SectionMenu::buildLevel(const MenuLevel& level)
     header->setPicture(NamedBitmap(QStringLiteral("level_bar")));
     header->setGeometry(QRect(QPoint(HeaderLeft, FirstHeaderTop), HeaderSize));
     header->setCursor(Qt::PointingHandCursor);
-    QLabel* caption = createLabel(level.headerLabel, level.caption, window_, designFont(QStringLiteral("MS Song"), 15),
+    QLabel* caption = createLabel(level.headerLabel, level.caption, window_, headerFont(),
                                   {HeaderLeft, FirstHeaderLabelTop, HeaderSize.width(), 16}, Qt::AlignCenter);
     caption->setCursor(Qt::PointingHandCursor);
 
@@ -95,7 +109,7 @@ void SectionMenu::buildEntry(const MenuEntry& entry)
     image->setGeometry(QRect(QPoint((parent->width() - EntryPictureSize.width()) / 2, entry.imageTop),
                              EntryPictureSize));
     image->setCursor(Qt::PointingHandCursor);
-    QLabel* caption = createLabel(entry.label, entry.caption, parent, designFont(QStringLiteral("MS Song"), 14),
+    QLabel* caption = createLabel(entry.label, entry.caption, parent, entryFont(),
                                   {0, entry.labelTop, parent->width(), 18}, Qt::AlignCenter);
     caption->setCursor(Qt::PointingHandCursor);
     // The entry the designed arrow marks starts out selected.
@@ -150,6 +164,14 @@ void SectionMenu::setEntrySetUp(const QString& entryImage, std::function<void()>
 }
 
 // ---------------------------------------------------------------- lookups
+
+void SectionMenu::fitCaptions()
+{
+    for (const MenuLevel& level : MenuLevels)
+        fitText(label(level.headerLabel), headerFont());
+    for (const MenuEntry& entry : MenuEntries)
+        fitText(label(entry.label), entryFont());
+}
 
 Picture* SectionMenu::picture(const QString& name) const
 {

@@ -40,6 +40,10 @@ public:
     // version plate; run again whenever the plate moves.
     void placeHeadersBelowOpenLevel();
 
+    // Fits the level and entry captions to their labels after the language
+    // file replaced them.
+    void fitCaptions();
+
     Picture* picture(const QString& name) const;
     QLabel* label(const QString& name) const;
     QWidget* panel(int level) const;

@@ -124,8 +124,8 @@ private:
             found << describe(button, button->text()) + QStringLiteral(" needs %1 in %2").arg(drawn.width()).arg(room.width());
     }
 
-    // Every entry of a list, scrolled into view or not: it must fit the
-    // list's visible width.
+    // A cell's text fits the cell, or is elided with its whole text as a
+    // tooltip.
     static void checkItemText(const QAbstractItemView* view, const QString& text, const QString& tooltip,
                               const QFont& font, const QRect& cell, QStringList& found)
     {
@@ -155,8 +155,8 @@ private:
     }
 
     // Every entry of a list, scrolled into view or not, fits the list's
-    // width or is elided by the list with its whole text as a tooltip; the
-    // elided entries still tell themselves apart.
+    // width, or is elided (by the list or beforehand) with its whole text as
+    // a tooltip; elided entries still tell themselves apart.
     static void checkList(const QListWidget* list, QStringList& found)
     {
         const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
@@ -165,18 +165,21 @@ private:
         for (int row = 0; row < list->count(); ++row) {
             const QListWidgetItem* item = list->item(row);
             const QFontMetrics metrics(itemFont(list, item->data(Qt::FontRole)));
-            if (metrics.horizontalAdvance(item->text()) <= room)
-                continue;
-            if (list->textElideMode() == Qt::ElideNone || item->toolTip() != item->text()) {
-                found << describe(list, item->text()) + QStringLiteral(" needs %1 in %2")
-                             .arg(metrics.horizontalAdvance(item->text())).arg(room);
-                continue;
+            QString shown = item->text();
+            if (metrics.horizontalAdvance(shown) > room) {
+                if (list->textElideMode() == Qt::ElideNone || item->toolTip() != item->text()) {
+                    found << describe(list, item->text()) + QStringLiteral(" needs %1 in %2")
+                                 .arg(metrics.horizontalAdvance(item->text())).arg(room);
+                    continue;
+                }
+                shown = metrics.elidedText(item->text(), list->textElideMode(), room);
+            } else if (shown.contains(QChar(0x2026)) && !deliberatelyElided(shown, item->toolTip())) {
+                found << describe(list, shown) + QStringLiteral(" is elided without its whole text as a tooltip");
             }
-            const QString shown = metrics.elidedText(item->text(), list->textElideMode(), room);
-            if (shownTexts.contains(shown))
-                found << describe(list, item->text()) + QStringLiteral(" shows as \"%1\" like \"%2\"")
-                             .arg(shown, shownTexts[shown]);
-            shownTexts.insert(shown, item->text());
+            const QString whole = item->toolTip().isEmpty() ? item->text() : item->toolTip();
+            if (shownTexts.contains(shown) && shownTexts[shown] != whole)
+                found << describe(list, whole) + QStringLiteral(" shows as \"%1\" like \"%2\"").arg(shown, shownTexts[shown]);
+            shownTexts.insert(shown, whole);
         }
     }
 

@@ -24,7 +24,9 @@ constexpr int SmallestCellPixelSize = 8;
 bool cellsFit(const QTableWidget* grid, const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    // A cell draws inside its grid line, its text inside the focus margins.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+                        (grid->showGrid() ? 1 : 0);
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column)
             if (const QTableWidgetItem* cell = grid->item(row, column);
