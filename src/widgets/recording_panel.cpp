@@ -38,6 +38,11 @@ Picture* createButton(const QString& name, const QString& bitmap, const QString&
     return button;
 }
 
+QFont captionFont()
+{
+    return designFont(QStringLiteral("MS Song"), 19);
+}
+
 } // namespace
 
 QString inputTypeCaption(DWORD flags)
@@ -72,8 +77,8 @@ void RecordingPanel::buildControls()
     lPos = createLabel(QStringLiteral("lPos"), QString(), this, designFont(QStringLiteral("Arial"), 11),
                        {121, 94, 200, 13});
     setTextColour(lPos, QColor(128, 128, 128));
-    lblRecord = createLabel(QStringLiteral("lblRecord"), QStringLiteral("Record"), this,
-                            designFont(QStringLiteral("MS Song"), 19), {121, 10, 290, 28});
+    lblRecord = createLabel(QStringLiteral("lblRecord"), QStringLiteral("Record"), this, captionFont(),
+                            {121, 10, 290, 28});
 
     // Hidden pictures the buttons borrow from.
     imgStop = createPicture(QStringLiteral("imgStop"), QStringLiteral("ld_stop"), this, {});
@@ -243,7 +248,7 @@ void RecordingPanel::StartRecording()
         buffer_.clear();
         return;
     }
-    lblRecord->setText(QStringLiteral("Recording,Please read out loud."));
+    setFittingText(lblRecord, QStringLiteral("Recording,Please read out loud."), captionFont());
     PosTimer.start();
 }
 
@@ -252,7 +257,7 @@ void RecordingPanel::StopRecording()
     BASS_ChannelStop(RecordingChannel);
     BASS_ChannelStop(RecordingPlayback);
     PosTimer.stop();
-    lblRecord->setText(QStringLiteral("Record"));
+    setFittingText(lblRecord, QStringLiteral("Record"), captionFont());
     setTextColour(lblRecord, Qt::black);
     imgRecord->setPicture(imgHt->picture());
 

@@ -213,12 +213,13 @@ struct PageVisit {
     const char* entry;
     QList<const char*> clicks;
     const char* walk = nullptr;
-    const char* closeWith = nullptr; // for a panel that floats over every page
+    QList<const char*> closeWith; // for a panel that floats over every page
 };
 
 const PageVisit Visits[] = {
     {"Img_smxx", {}, "TntStringGrid1"},
-    {"Img_smxx", {"imgShengmu"}, nullptr, "imgClose2"},
+    {"Img_smxx", {"imgShengmu"}, nullptr, {"imgClose2"}},
+    {"Img_smxx", {"imgShengmu", "imgRecord"}, nullptr, {"imgRecord", "imgClose2"}},
     {"Img_ymxx", {}, "TntStringGrid2"},
     {"Img_pd", {}},
     {"Img_ktsz", {}},
@@ -294,8 +295,8 @@ TEST(TextFitsTest, EveryVisibleTextFitsItsControlOnEveryPageInEveryLanguage)
                                       languageInfo(language).boxCaption.toStdString();
             for (const QString& fault : faults)
                 ADD_FAILURE() << place << ": " << fault.toStdString();
-            if (visit.closeWith)
-                click(window, visit.closeWith);
+            for (const char* name : visit.closeWith)
+                click(window, name);
         }
     }
     EXPECT_TRUE(answerer.shown().isEmpty());

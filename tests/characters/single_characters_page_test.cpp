@@ -90,6 +90,21 @@ TEST_F(SingleCharactersPageTest, ShowsTheDesignedTextsThenTheSecondCharacterOnTh
     EXPECT_EQ(page->xx_zc->toPlainText(), QString());
 }
 
+// The meaning field is narrower than many meanings: its start shows, and
+// the whole meaning is its tooltip.
+TEST_F(SingleCharactersPageTest, ALongMeaningShowsItsStart)
+{
+    const QString meaning = QStringLiteral("(used in names); a modal particle of strong emphasis; two");
+    contentStrings().CharacterNotes = "header" + CRLF + QStringLiteral("二 二 2 独体 ") + meaning + " [二十]" + CRLF;
+    page->resize(800, 600);
+    page->show();
+    page->dzxx_next->click();
+
+    EXPECT_EQ(page->xx_yy->text(), meaning);
+    EXPECT_EQ(page->xx_yy->cursorPosition(), 0);
+    EXPECT_EQ(page->xx_yy->toolTip(), meaning);
+}
+
 TEST_F(SingleCharactersPageTest, SteppingBackToTheFirstCharacterDisablesPrevious)
 {
     stepTo(5);
