@@ -4,6 +4,8 @@
 #include "platform/errors/app_error.h"
 #include "platform/paths/path_resolver.h"
 
+#include <algorithm>
+
 namespace {
 
 QString categoryFolder(const QString& category)
@@ -37,6 +39,43 @@ void checkCategoryName(const QString& name, int line)
     if (leadsAway)
         throw AppError(QStringLiteral("\"%1\", line %2: the category \"%3\" is not a folder name.")
                            .arg(resolvePath(categoryListPath()), QString::number(line), name));
+}
+
+QString categoryNamesPath()
+{
+    return AppDir() + QStringLiteral("data\\picture\\category_names.txt");
+}
+
+const QString& CategoryNames::in(Language language) const
+{
+    switch (language) {
+    case Language::SimplifiedChinese:
+        return simplified;
+    case Language::TraditionalChinese:
+        return traditional;
+    case Language::Japanese:
+        return japanese;
+    case Language::English:
+        break;
+    }
+    return english;
+}
+
+QHash<QString, CategoryNames> parseCategoryNames(const QStringList& lines, const QString& source)
+{
+    QHash<QString, CategoryNames> names;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u',');
+        const bool wellFormed = fields.size() == 5 && std::all_of(fields.begin(), fields.end(), [](const QString& field) {
+            return !field.isEmpty() && field == field.trimmed();
+        });
+        if (!wellFormed || names.contains(fields[0]))
+            throw AppError(QStringLiteral("\"%1\", line %2: \"%3\" is not one folder and its names "
+                                          "\"folder,简体中文,繁體中文,English,日本語\".")
+                               .arg(source, QString::number(i + 1), lines[i]));
+        names.insert(fields[0], {fields[1], fields[2], fields[3], fields[4]});
+    }
+    return names;
 }
 
 QString cardListPath(const QString& category)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "i18n/languages.h"
+
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // Picture cards: categories listed in data\picture\card_list.txt, each with a
 // folder of its own name holding "<category>-list.txt", one line per card in
@@ -36,6 +40,24 @@ QString categoryListPath();
 // drive's ":") raises an error naming the category list and the name's
 // 1-based line in it.
 void checkCategoryName(const QString& name, int line);
+
+// The categories' names as learners read them, in
+// data\picture\category_names.txt: one line per category folder,
+// "folder,简体中文,繁體中文,English,日本語".
+QString categoryNamesPath();
+
+struct CategoryNames {
+    QString simplified;
+    QString traditional;
+    QString english;
+    QString japanese;
+
+    const QString& in(Language language) const;
+};
+
+// Folder → names. A line that is not a folder and four names, each
+// without surrounding blanks, raises an error naming `source` and the line.
+QHash<QString, CategoryNames> parseCategoryNames(const QStringList& lines, const QString& source);
 
 // The written paths of a category's card list and of its card n's picture.
 QString cardListPath(const QString& category);

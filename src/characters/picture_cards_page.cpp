@@ -187,13 +187,43 @@ void PictureCardsPage::showDesignedCards()
     lbl_js->setText(QStringLiteral("1"));
 }
 
+// ---------------------------------------------------------------- categories
+
+void PictureCardsPage::startUp()
+{
+    for (int item = 0; item < cmb_lb->count(); ++item)
+        cmb_lb->setItemData(item, cmb_lb->itemText(item));
+    // A folder without a name shows as itself.
+    const QString path = categoryNamesPath();
+    categoryNames_ = parseCategoryNames(LoadLineList(path), resolvePath(path));
+    showCategoryNames();
+}
+
+void PictureCardsPage::languageSwitched(Language language)
+{
+    language_ = language;
+    showCategoryNames();
+}
+
+void PictureCardsPage::showCategoryNames()
+{
+    for (int item = 0; item < cmb_lb->count(); ++item) {
+        const QVariant folder = cmb_lb->itemData(item);
+        const auto names = categoryNames_.constFind(folder.toString());
+        if (folder.isValid() && language_ && names != categoryNames_.cend())
+            cmb_lb->setItemText(item, names->in(*language_));
+    }
+}
+
 // ---------------------------------------------------------------- cards
 
-// Every path of the page's cards is built from this name, so it is checked
-// here, on each use.
+// Each item keeps its folder as its data once the names are shown.
 QString PictureCardsPage::category() const
 {
-    const QString name = cmb_lb->currentText();
+    const QVariant folder = cmb_lb->currentData();
+    const QString name = folder.isValid() ? folder.toString() : cmb_lb->currentText();
+    // Every path of the page's cards is built from this name, so it is
+    // checked here, on each use.
     checkCategoryName(name, cmb_lb->currentIndex() + 1);
     return name;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "characters/picture_cards.h"
 #include "pinyin/speak_pinyin.h"
 #include "widgets/page.h"
 
 #include <array>
+#include <optional>
 
 struct CardFields;
 class Picture;
@@ -23,6 +25,11 @@ public:
     static constexpr int StripLength = 8;
 
     explicit PictureCardsPage(QWidget* parent);
+
+    // The category box lists folders; it shows their names in the
+    // interface language.
+    void startUp() override;
+    void languageSwitched(Language language) override;
 
     void cmb_lbChange();
     void btn_small_nextClick();
@@ -49,6 +56,7 @@ private:
     void buildCardView();
     void connectHandlers();
     void showDesignedCards();
+    void showCategoryNames();
 
     QString category() const;
     int cardCount() const;
@@ -78,6 +86,9 @@ private:
     QPushButton* btn_ktsz_next;
     Picture* TntImage8;
     QLabel* TntLabel16;
+
+    QHash<QString, CategoryNames> categoryNames_;
+    std::optional<Language> language_;
 
     SpeakPacing pacing_ = defaultPacing();
 };

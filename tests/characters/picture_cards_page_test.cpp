@@ -99,7 +99,7 @@ protected:
     QList<ShownMessageBox> choose(const QString& category)
     {
         MessageBoxAnswerer answerer;
-        const int item = page->cmb_lb->findText(category);
+        const int item = page->cmb_lb->findData(category);
         page->cmb_lb->setCurrentIndex(item);
         emit page->cmb_lb->activated(item);
         return answerer.shown();
@@ -168,12 +168,47 @@ protected:
     QStringList read;
 };
 
+// The box shows each category's name in the interface language; the folder
+// stays behind it, and a folder without a name shows as itself.
+TEST_F(PictureCardsPageTest, CategoriesShowTheirNamesInTheInterfaceLanguage)
+{
+    start();
+    const struct {
+        Language language;
+        const char* fruit;
+    } cases[] = {
+        {Language::SimplifiedChinese, "水果"},
+        {Language::TraditionalChinese, "水果"},
+        {Language::English, "Fruit"},
+        {Language::Japanese, "果物"},
+    };
+    for (const auto& [language, fruit] : cases) {
+        window->SwitchLanguage(language);
+        EXPECT_EQ(page->cmb_lb->itemText(0), QString::fromUtf8(fruit));
+        EXPECT_EQ(page->cmb_lb->itemText(1), QStringLiteral("twenty"));
+    }
+    EXPECT_TRUE(choose(QStringLiteral("twenty")).isEmpty());
+    EXPECT_EQ(page->lst_js->count(), 20);
+    EXPECT_TRUE(choose(QStringLiteral("fruit")).isEmpty());
+    EXPECT_EQ(page->lst_js->count(), 10);
+}
+
+// A names file the page cannot read is reported by name; the folders show.
+TEST_F(PictureCardsPageTest, AGarbledNamesFileIsReportedAndTheFoldersShow)
+{
+    folder.write(QStringLiteral("data/picture/category_names.txt"), utf16File(QStringLiteral("fruit,水果\r\n")));
+    start();
+    ASSERT_EQ(startErrors.size(), 1);
+    EXPECT_TRUE(startErrors[0].text.contains(QStringLiteral("category_names.txt\", line 1"))) << startErrors[0].text.toStdString();
+    EXPECT_EQ(page->cmb_lb->itemText(0), QStringLiteral("fruit"));
+}
+
 TEST_F(PictureCardsPageTest, StartsWithTheListsLoadedAndTheDesignedCard)
 {
     start();
     EXPECT_TRUE(startErrors.isEmpty());
     EXPECT_EQ(page->cmb_lb->count(), 5);
-    EXPECT_EQ(page->cmb_lb->currentText(), QStringLiteral("fruit"));
+    EXPECT_EQ(page->cmb_lb->currentText(), QStringLiteral("Fruit"));
     EXPECT_EQ(page->lst_js->count(), 10);
     EXPECT_TRUE(page->lst_js->isHidden());
 

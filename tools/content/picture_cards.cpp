@@ -1,5 +1,6 @@
 #include "stages.h"
 
+#include "source_files.h"
 #include "syllable_check.h"
 
 #include "characters/picture_cards.h"
@@ -18,8 +19,9 @@
 #include <algorithm>
 
 // The picture cards in data/picture/, authored in course/picture/: the
-// category names in menu order in card_list.txt, and per category one file
-// of card lines "Chinese,English,pinyin,emoji". The card lists go out as
+// category names in menu order in card_list.txt, their names in the four
+// interface languages in category_names.txt, and per category one file of
+// card lines "Chinese,English,pinyin,emoji". The card lists go out as
 // "Chinese,English,pinyin"; each card's picture is its emoji drawn large on
 // a rounded card in the colour of its category.
 
@@ -27,6 +29,7 @@ namespace {
 
 const QString Folder = QStringLiteral("data/picture/");
 const QString CategoryList = QStringLiteral("card_list.txt");
+const QString CategoryNamesFile = QStringLiteral("category_names.txt");
 
 // The page starts on this category and shows this card before any other
 // category is chosen.
@@ -65,7 +68,98 @@ struct PictureCard {
 struct Category {
     QString name;
     QList<PictureCard> cards;
+    CategoryNames names;
+
+    QString namesLine() const
+    {
+        return QStringList{name, names.simplified, names.traditional, names.english, names.japanese}.join(u',');
+    }
 };
+
+// The category names against sources they were not written from: the word
+// list gives the Simplified name's Traditional form and an English sense
+// holding the English name; GB 2312, Big5 and JIS X 0208 hold the
+// characters of the Simplified, Traditional and Japanese names.
+class CategoryNameCheck {
+public:
+    explicit CategoryNameCheck(const QString& sourcesFolder)
+        : charsets_(readUnihanFields(sourcesFolder, SourcePaths().otherMappings,
+                                     {QStringLiteral("kGB0"), QStringLiteral("kBigFive"), QStringLiteral("kJis0")}))
+    {
+        for (const DictionaryEntry& entry : readDictionary(sourcesFolder))
+            words_.insert(entry.simplified, entry);
+    }
+
+    QString problem(const CategoryNames& names) const
+    {
+        if (QString outside = outsideCharset(names.simplified, QStringLiteral("kGB0")); !outside.isEmpty())
+            return QStringLiteral("\"%1\" is not in GB 2312, so not Simplified Chinese").arg(outside);
+        if (QString outside = outsideCharset(names.traditional, QStringLiteral("kBigFive")); !outside.isEmpty())
+            return QStringLiteral("\"%1\" is not in Big5, so not Traditional Chinese").arg(outside);
+        if (QString outside = outsideCharset(names.japanese, QStringLiteral("kJis0"), KanaAllowed); !outside.isEmpty())
+            return QStringLiteral("\"%1\" is neither kana nor in JIS X 0208, so not Japanese").arg(outside);
+        const QList<DictionaryEntry> entries = words_.values(names.simplified);
+        if (entries.isEmpty())
+            return QStringLiteral("the word list does not have \"%1\"").arg(names.simplified);
+        if (std::none_of(entries.begin(), entries.end(),
+                         [&](const DictionaryEntry& e) { return e.traditional == names.traditional; }))
+            return QStringLiteral("the word list writes \"%1\" as \"%2\" in Traditional Chinese, not \"%3\"")
+                .arg(names.simplified, entries.first().traditional, names.traditional);
+        if (std::none_of(entries.begin(), entries.end(), [&](const DictionaryEntry& e) { return hasSense(e, names.english); }))
+            return QStringLiteral("no sense the word list gives \"%1\" holds \"%2\"").arg(names.simplified, names.english);
+        return {};
+    }
+
+private:
+    static constexpr bool KanaAllowed = true;
+
+    // The first character of `text` the charset lacks, or an empty text.
+    QString outsideCharset(const QString& text, const QString& charset, bool kanaAllowed = false) const
+    {
+        const QHash<QChar, QString>& members = charsets_.value(charset);
+        for (const QChar c : text) {
+            const bool kana = c.unicode() >= 0x3040 && c.unicode() <= 0x30ff;
+            if (!(kanaAllowed && kana) && !members.contains(c))
+                return QString(c);
+        }
+        return {};
+    }
+
+    // "Animals" is held by the sense "animal": a plural's "s" may go.
+    static bool hasSense(const DictionaryEntry& entry, const QString& english)
+    {
+        QString stem = english.toLower();
+        if (stem.size() > 3 && stem.endsWith(u's'))
+            stem.chop(1);
+        return std::any_of(entry.senses.begin(), entry.senses.end(),
+                           [&](const QString& sense) { return sense.toLower().contains(stem); });
+    }
+
+    UnihanFields charsets_;
+    QMultiHash<QString, DictionaryEntry> words_;
+};
+
+// The names of each listed category, checked; a problem names the file and
+// its line.
+QHash<QString, CategoryNames> readCategoryNames(const BuildContext& context, const QStringList& categories)
+{
+    const QString path = context.options().courseFolder + QStringLiteral("/picture/") + CategoryNamesFile;
+    const QStringList lines = LoadLineList(path);
+    const QHash<QString, CategoryNames> names = parseCategoryNames(lines, path);
+    const CategoryNameCheck check(context.options().sourcesFolder);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString folder = lines[i].section(u',', 0, 0);
+        if (!categories.contains(folder))
+            continue;
+        if (const QString problem = check.problem(names[folder]); !problem.isEmpty())
+            throw AppError(QStringLiteral("%1 line %2: %3").arg(path).arg(i + 1).arg(problem));
+    }
+    for (qsizetype i = 0; i < categories.size(); ++i)
+        if (!names.contains(categories[i]))
+            throw AppError(QStringLiteral("%1 has no names for \"%2\" (%3 line %4)")
+                               .arg(path, categories[i], CategoryList).arg(i + 1));
+    return names;
+}
 
 QString listPath(const QString& category)
 {
@@ -144,7 +238,7 @@ QList<Category> readSources(const BuildContext& context, const QRawFont& font)
                                .arg(sources, CategoryList, name));
         const QString path = sources + name + QStringLiteral(".txt");
         const QStringList lines = LoadLineList(path);
-        Category category{name, {}};
+        Category category{name, {}, {}};
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString where = QStringLiteral("%1 line %2").arg(path).arg(i + 1);
             const QStringList fields = lines[i].split(u',');
@@ -166,6 +260,9 @@ QList<Category> readSources(const BuildContext& context, const QRawFont& font)
     }
     if (categories.first().cards.first().line() != FirstCard)
         throw AppError(QStringLiteral("%1%2.txt must start with the card \"%3\"").arg(sources, FirstCategory, FirstCard));
+    const QHash<QString, CategoryNames> categoryNames = readCategoryNames(context, names);
+    for (Category& category : categories)
+        category.names = categoryNames[category.name];
     return categories;
 }
 
@@ -251,10 +348,12 @@ void buildPictureCards(BuildContext& context)
     const QList<Category> categories = readSources(context, QRawFont::fromFont(font));
 
     QStringList names;
+    QStringList namesLines;
     qsizetype cards = 0;
     for (qsizetype c = 0; c < categories.size(); ++c) {
         const Category& category = categories[c];
         names.append(category.name);
+        namesLines.append(category.namesLine());
         QStringList lines;
         for (qsizetype i = 0; i < category.cards.size(); ++i) {
             const PictureCard& card = category.cards[i];
@@ -274,6 +373,7 @@ void buildPictureCards(BuildContext& context)
         cards += category.cards.size();
     }
     context.writeOutput(Folder + CategoryList, markedUtf8Lines(names));
+    context.writeOutput(Folder + CategoryNamesFile, markedUtf8Lines(namesLines));
     context.report(QStringLiteral("pictures"),
                    QStringLiteral("%1 picture card categories, %2 cards").arg(categories.size()).arg(cards));
 }
@@ -311,6 +411,21 @@ qsizetype validateCategory(const QString& name, const SyllableCheck& check, Vali
     return lines.size();
 }
 
+// Every listed category has its names, read back as the page reads them.
+void validateCategoryNames(const BuildContext& context, const QStringList& categories, Validation& validation)
+{
+    QHash<QString, CategoryNames> names;
+    try {
+        names = parseCategoryNames(LoadLineList(context.outputPath(Folder + CategoryNamesFile)), Folder + CategoryNamesFile);
+    } catch (const AppError& error) {
+        validation.failures.append(error.message());
+        return;
+    }
+    for (const QString& category : categories)
+        validation.check(names.contains(category),
+                         QStringLiteral("%1%2 has no names for \"%3\"").arg(Folder, CategoryNamesFile, category));
+}
+
 void validatePictureCards(const BuildContext& context, Validation& validation)
 {
     const SyllableCheck check(context);
@@ -322,6 +437,7 @@ void validatePictureCards(const BuildContext& context, Validation& validation)
     }
     validation.check(names.value(0) == FirstCategory,
                      QStringLiteral("%1%2 does not list \"%3\" first").arg(Folder, CategoryList, FirstCategory));
+    validateCategoryNames(context, names, validation);
     qsizetype cards = 0;
     for (const QString& name : std::as_const(names)) {
         if (!isPlainName(name)) {

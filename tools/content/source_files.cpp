@@ -58,7 +58,7 @@ QList<DictionaryEntry> parseDictionary(const QString& text)
         const QRegularExpressionMatch match = pattern.match(line);
         if (match.hasMatch())
             entries.append({match.captured(2), match.captured(3).split(u' ', Qt::SkipEmptyParts),
-                            match.captured(4).split(u'/', Qt::SkipEmptyParts)});
+                            match.captured(4).split(u'/', Qt::SkipEmptyParts), match.captured(1)});
     }
     return entries;
 }

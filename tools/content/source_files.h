@@ -40,6 +40,7 @@ struct DictionaryEntry {
     QString simplified;
     QStringList syllables; // numbered, as written ("Zhong1", "lu:4", "r5"); a capital marks a name
     QStringList senses;    // as written, in order
+    QString traditional;
 };
 
 // The entries of the dictionary's text (inside the data package's template

@@ -131,7 +131,7 @@ QList<WrittenWord> courseWords(const BuildContext& context)
     QList<WrittenWord> words = noteWords(PronunciationNotes(), QStringLiteral("resources/text/pronunciation_notes.txt"));
     const QDir cards(course + QStringLiteral("/picture"));
     for (const QString& name : cards.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
-        if (name != QStringLiteral("card_list.txt"))
+        if (name != QStringLiteral("card_list.txt") && name != QStringLiteral("category_names.txt"))
             words += cardWords(readCourseText(cards.filePath(name)), QStringLiteral("course/picture/") + name);
     const QString polyphones = QStringLiteral("exercise/dyz/dyz.txt");
     words += polyphoneWords(readCourseText(course + u'/' + polyphones), QStringLiteral("course/") + polyphones);

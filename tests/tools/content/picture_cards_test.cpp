@@ -25,6 +25,8 @@ const QStringList Animals = {
     QStringLiteral("羊,Sheep,yáng,🐑"), QStringLiteral("鸡,Chicken,jī,🐔"), QStringLiteral("鱼,Fish,yú,🐟"),
 };
 
+const QStringList Names = {QStringLiteral("fruit,水果,水果,Fruit,果物"), QStringLiteral("animals,动物,動物,Animals,動物")};
+
 QString fruitPicture(int n)
 {
     return QStringLiteral("data/picture/fruit/fruit-%1.jpg").arg(n);
@@ -39,6 +41,7 @@ public:
         writeSource(QStringLiteral("card_list.txt"), {QStringLiteral("fruit"), QStringLiteral("animals")});
         writeSource(QStringLiteral("fruit.txt"), fruit);
         writeSource(QStringLiteral("animals.txt"), Animals);
+        writeSource(QStringLiteral("category_names.txt"), Names);
     }
 
     void writeSource(const QString& name, const QStringList& lines)
@@ -67,7 +70,7 @@ public:
 private:
     QTemporaryDir course_;
     QTemporaryDir output_;
-    BuildContext context_{{output_.path(), course_.path(), {}, true}};
+    BuildContext context_{{output_.path(), course_.path(), QStringLiteral(TONAVO_FIXTURES_DIR "/content"), true}};
 };
 
 TEST(PictureCards, ListsReadBackAsWrittenAndEveryCardHasItsPicture)
@@ -133,8 +136,8 @@ TEST(PictureCards, RebuildWritesNothingAndAShorterListLeavesNoPictureBehind)
     CardBuild cards;
     cards.build();
     const BuildContext& again = cards.build();
-    EXPECT_EQ(again.written(), 21);
-    EXPECT_EQ(again.unchanged(), 21);
+    EXPECT_EQ(again.written(), 22);
+    EXPECT_EQ(again.unchanged(), 22);
 
     cards.writeSource(QStringLiteral("fruit.txt"), Fruit.mid(0, 9));
     cards.build();
@@ -201,6 +204,56 @@ TEST(PictureCards, CategoriesThatThePageCannotShowStopTheBuild)
             EXPECT_TRUE(QString::fromUtf8(error.what()).contains(message)) << error.what();
         }
     }
+}
+
+// What stopped the build, or an empty text when it went through.
+QString buildError(CardBuild& cards)
+{
+    try {
+        cards.build();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+TEST(PictureCards, CategoryNamesGoOutForThePage)
+{
+    CardBuild cards;
+    cards.build();
+    EXPECT_EQ(cards.lines(QStringLiteral("data/picture/category_names.txt")), Names);
+}
+
+// Each name is checked against the word list and the character sets of the
+// four scripts; a failure names the file and the line.
+TEST(PictureCards, ACategoryNameThatSourcesDoNotBearOutStopsTheBuild)
+{
+    const struct {
+        QString line;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("animals,動物,動物,Animals,動物"), QStringLiteral("\"動\" is not in GB 2312")},
+        {QStringLiteral("animals,动物,动物,Animals,動物"), QStringLiteral("\"动\" is not in Big5")},
+        {QStringLiteral("animals,动物,動物,Animals,动物"), QStringLiteral("\"动\" is neither kana nor in JIS X 0208")},
+        {QStringLiteral("animals,动物,動物,Plants,動物"), QStringLiteral("no sense the word list gives \"动物\" holds \"Plants\"")},
+        {QStringLiteral("animals,水物,水物,Animals,動物"), QStringLiteral("the word list does not have \"水物\"")},
+        {QStringLiteral("animals,动物,動物,Animals"), QStringLiteral("is not one folder and its names")},
+        {QStringLiteral("animals,动物,動物, Animals,動物"), QStringLiteral("is not one folder and its names")},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        CardBuild cards;
+        cards.writeSource(QStringLiteral("category_names.txt"), {Names[0], line});
+        const QString error = buildError(cards);
+        EXPECT_TRUE(error.contains(QStringLiteral("category_names.txt")) && error.contains(QStringLiteral("line 2")))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(message)) << error.toStdString();
+    }
+
+    CardBuild unnamed;
+    unnamed.writeSource(QStringLiteral("category_names.txt"), {Names[0]});
+    EXPECT_TRUE(buildError(unnamed).contains(QStringLiteral("has no names for \"animals\" (card_list.txt line 2)")))
+        << buildError(unnamed).toStdString();
 }
 
 TEST(PictureCards, ValidationReportsDamagedOutputs)
