@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QGroupBox* createGroup(const char* name, const QString& title, QWidget* parent, QRect bounds)
@@ -33,7 +35,21 @@ QFont captionFont()
     return designFont(QStringLiteral("MS Song"), 14);
 }
 
+// The explanation panel: a column of captions, the fields beside them up
+// to the same right edge.
 constexpr int CaptionCount = 6;
+constexpr int CaptionLeft = 12;
+constexpr int DesignedCaptionWidth = 48;
+constexpr int WidestCaptionColumn = 80;
+constexpr int FieldGap = 4;
+constexpr int FieldRight = 320;
+constexpr int RowHeight = 26;
+constexpr int DesignedFieldLeft = CaptionLeft + DesignedCaptionWidth + FieldGap;
+
+int rowTop(int row)
+{
+    return 14 + row * 38;
+}
 
 // A long entry shows its start, and whole as a tooltip.
 void showField(QLineEdit* field, const QString& text)
@@ -59,11 +75,10 @@ SingleCharactersPage::SingleCharactersPage(QWidget* parent) : Page(QStringLitera
 QLineEdit* SingleCharactersPage::createField(const char* name, const char* caption, int row)
 {
     auto* panel = findChild<QFrame*>(QStringLiteral("panel_dzxx"));
-    const int top = 14 + row * 38;
     createLabel(QStringLiteral("label_dzxx%1").arg(row + 1), QString::fromUtf8(caption), panel, captionFont(),
-                {12, top, 48, 26});
+                {CaptionLeft, rowTop(row), DesignedCaptionWidth, RowHeight});
     auto* edit = named(new QLineEdit(panel), name);
-    edit->setGeometry(64, top, 256, 26);
+    edit->setGeometry(DesignedFieldLeft, rowTop(row), FieldRight - DesignedFieldLeft, RowHeight);
     edit->setFont(designFont(QStringLiteral("Times New Roman"), 15));
     edit->setReadOnly(true);
     return edit;
@@ -92,9 +107,10 @@ void SingleCharactersPage::buildControls()
     xx_bh = createField("xx_bh", "笔画", 2);
     xx_jg = createField("xx_jg", "结构", 3);
     xx_yy = createField("xx_yy", "英语", 4);
-    createLabel(QStringLiteral("label_dzxx6"), QStringLiteral("组词"), panel, captionFont(), {12, 14 + 5 * 38, 48, 26});
+    createLabel(QStringLiteral("label_dzxx6"), QStringLiteral("组词"), panel, captionFont(),
+                {CaptionLeft, rowTop(5), DesignedCaptionWidth, RowHeight});
     xx_zc = named(new QPlainTextEdit(panel), "xx_zc");
-    xx_zc->setGeometry(64, 14 + 5 * 38, 256, 150);
+    xx_zc->setGeometry(DesignedFieldLeft, rowTop(5), FieldRight - DesignedFieldLeft, 150);
     xx_zc->setFont(designFont(QStringLiteral("MS Song"), 15));
     xx_zc->setReadOnly(true);
 
@@ -156,11 +172,25 @@ void SingleCharactersPage::connectHandlers()
     connect(button_dzxx2, &QPushButton::clicked, this, guarded(this, [this] { button_dzxx2Click(); }));
 }
 
-// The captions' column is narrow: a long caption takes a smaller size.
+// The captions' column widens, up to a limit, for the longest caption of
+// the language and the fields give way; a caption longer still takes a
+// smaller size.
 void SingleCharactersPage::languageSwitched(Language)
 {
-    for (int row = 1; row <= CaptionCount; ++row)
-        fitText(findChild<QLabel*>(QStringLiteral("label_dzxx%1").arg(row)), captionFont());
+    QList<QLabel*> captions;
+    int widest = DesignedCaptionWidth;
+    for (int row = 1; row <= CaptionCount; ++row) {
+        captions.append(findChild<QLabel*>(QStringLiteral("label_dzxx%1").arg(row)));
+        widest = std::max(widest, QFontMetrics(captionFont()).horizontalAdvance(captions.last()->text()) + 2);
+    }
+    const int column = std::min(widest, WidestCaptionColumn);
+    const int fieldLeft = CaptionLeft + column + FieldGap;
+    for (int row = 0; row < CaptionCount; ++row) {
+        captions[row]->resize(column, RowHeight);
+        fitText(captions[row], captionFont());
+    }
+    for (QWidget* field : std::initializer_list<QWidget*>{xx_py, xx_bs, xx_bh, xx_jg, xx_yy, xx_zc})
+        field->setGeometry(fieldLeft, field->y(), FieldRight - fieldLeft, field->height());
 }
 
 void SingleCharactersPage::showCharacter(const QString& character)

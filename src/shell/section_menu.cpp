@@ -167,10 +167,14 @@ void SectionMenu::setEntrySetUp(const QString& entryImage, std::function<void()>
 
 void SectionMenu::fitCaptions()
 {
+    QList<QLabel*> headers;
     for (const MenuLevel& level : MenuLevels)
-        fitText(label(level.headerLabel), headerFont());
+        headers.append(label(level.headerLabel));
+    fitTextTogether(headers, headerFont());
+    QList<QLabel*> entries;
     for (const MenuEntry& entry : MenuEntries)
-        fitText(label(entry.label), entryFont());
+        entries.append(label(entry.label));
+    fitTextTogether(entries, entryFont());
 }
 
 Picture* SectionMenu::picture(const QString& name) const

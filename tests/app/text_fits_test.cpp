@@ -21,13 +21,6 @@
 
 namespace {
 
-// Text a control draws, the rectangle it has for it, and where it lands.
-struct Shown {
-    QString text;
-    QRect room;
-    QRect drawn;
-};
-
 // Elided on purpose: the shown text ends in "…" or holds one, and the whole
 // text is the tooltip.
 bool deliberatelyElided(const QString& shown, const QString& tooltip)
@@ -38,11 +31,6 @@ bool deliberatelyElided(const QString& shown, const QString& tooltip)
 QRect drawnRect(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text)
 {
     return metrics.boundingRect(room, flags, text);
-}
-
-bool fits(const QRect& drawn, const QRect& room)
-{
-    return drawn.width() <= room.width() && drawn.height() <= room.height();
 }
 
 QString describe(const QWidget* control, const QString& text)
@@ -91,10 +79,11 @@ private:
     {
         if (label->text().isEmpty())
             return;
-        const QRect room = label->contentsRect();
+        // Laid out in its contents rectangle, clipped at its bounds.
+        const QRect room = label->rect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QString& text = label->text();
-        const QRect lineBox = label->fontMetrics().boundingRect(room, flags, text);
+        const QRect lineBox = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
         const bool oneLine = lineBox.height() <= label->fontMetrics().height() && !text.contains(QLatin1Char('\n'));
         const QRect ink = inkRect(label->fontMetrics(), lineBox, text, oneLine);
         // A pixel of anti-aliased edge may go.
@@ -217,22 +206,22 @@ struct PageVisit {
 };
 
 const PageVisit Visits[] = {
-    {"Img_smxx", {}, "TntStringGrid1"},
+    {"Img_smxx", {}, "TntStringGrid1", {}},
     {"Img_smxx", {"imgShengmu"}, nullptr, {"imgClose2"}},
     {"Img_smxx", {"imgShengmu", "imgRecord"}, nullptr, {"imgRecord", "imgClose2"}},
-    {"Img_ymxx", {}, "TntStringGrid2"},
-    {"Img_pd", {}},
-    {"Img_ktsz", {}},
-    {"Img_dzxx", {}},
-    {"Img_pyzh", {}},
-    {"Img_hsk", {}},
-    {"img_pylx", {"btn_lx1"}, "TntListBox7"},
-    {"img_pylx", {"btn_lx2"}, "TntListBox9"},
-    {"img_pylx", {"btn_lx3"}, "TntListBox10"},
-    {"Img_kyyd", {"button_kwyd1"}},
-    {"Img_kyyd", {"button_kwyd2"}},
-    {"Img_kyyd", {"button_kwyd3"}},
-    {"Img_kyyd", {"button_kwyd4"}},
+    {"Img_ymxx", {}, "TntStringGrid2", {}},
+    {"Img_pd", {}, nullptr, {}},
+    {"Img_ktsz", {}, nullptr, {}},
+    {"Img_dzxx", {}, nullptr, {}},
+    {"Img_pyzh", {}, nullptr, {}},
+    {"Img_hsk", {}, nullptr, {}},
+    {"img_pylx", {"btn_lx1"}, "TntListBox7", {}},
+    {"img_pylx", {"btn_lx2"}, "TntListBox9", {}},
+    {"img_pylx", {"btn_lx3"}, "TntListBox10", {}},
+    {"Img_kyyd", {"button_kwyd1"}, nullptr, {}},
+    {"Img_kyyd", {"button_kwyd2"}, nullptr, {}},
+    {"Img_kyyd", {"button_kwyd3"}, nullptr, {}},
+    {"Img_kyyd", {"button_kwyd4"}, nullptr, {}},
 };
 
 void click(const QWidget& window, const char* name)

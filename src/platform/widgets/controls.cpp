@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+#include <optional>
+
 QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, const QFont& font, QRect bounds,
                     Qt::Alignment alignment)
 {
@@ -21,14 +24,15 @@ QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, c
 
 namespace {
 
-// Where the glyphs of a label's text land, as the label aligns them; the
-// font's line box may be taller than the label while the ink still fits.
-QRect inkRect(const QLabel* label, const QFont& font)
+// Where the glyphs of a label's text land when laid out in `room` as the
+// label aligns them; the font's line box may be taller than the label while
+// the ink still fits.
+QRect inkRect(const QLabel* label, const QFont& font, const QRect& room)
 {
     const QFontMetrics metrics(font);
     const QString& text = label->text();
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect lineBox = metrics.boundingRect(label->contentsRect(), flags, text);
+    const QRect lineBox = metrics.boundingRect(room, flags, text);
     const QRect tight = metrics.tightBoundingRect(text);
     const int top = lineBox.top() + metrics.ascent() + tight.top();
     const int bottom = lineBox.top() + lineBox.height() - metrics.descent() + tight.bottom();
@@ -39,15 +43,62 @@ QRect inkRect(const QLabel* label, const QFont& font)
 
 constexpr int SmallestFittingPixelSize = 8;
 
+// How far the ink must move down (up when negative) to lie inside the
+// label, or nothing when it is too wide or too tall for it.
+std::optional<int> shiftIntoLabel(const QLabel* label, const QFont& font)
+{
+    const QRect bounds = label->rect();
+    const QRect ink = inkRect(label, font, bounds);
+    if (ink.left() < bounds.left() || ink.right() > bounds.right() || ink.height() > bounds.height())
+        return std::nullopt;
+    if (ink.top() < bounds.top())
+        return bounds.top() - ink.top();
+    if (ink.bottom() > bounds.bottom())
+        return bounds.bottom() - ink.bottom();
+    return 0;
+}
+
+// The largest pixel size, from the designed one down, at which the label's
+// text fits it, moved up or down if need be.
+int fittingPixelSize(const QLabel* label, const QFont& designed)
+{
+    QFont font = designed;
+    font.setPixelSize(QFontInfo(designed).pixelSize());
+    while (font.pixelSize() > SmallestFittingPixelSize && !shiftIntoLabel(label, font))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font.pixelSize();
+}
+
+// Shows the text at the pixel size, moved by margins that push the laid
+// out line the way its alignment lets them.
+void applyFit(QLabel* label, const QFont& designed, int pixelSize)
+{
+    QFont font = designed;
+    if (pixelSize != QFontInfo(designed).pixelSize())
+        font.setPixelSize(pixelSize);
+    label->setFont(font);
+    const int shift = shiftIntoLabel(label, font).value_or(0);
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    const int factor = vertical == Qt::AlignVCenter ? 2 : 1;
+    const int top = vertical == Qt::AlignBottom ? 0 : std::max(0, shift) * factor;
+    const int bottom = vertical == Qt::AlignTop ? 0 : std::max(0, -shift) * factor;
+    label->setContentsMargins(0, top, 0, bottom);
+}
+
 } // namespace
 
 void fitText(QLabel* label, const QFont& designed)
 {
-    QFont font = designed;
-    font.setPixelSize(QFontInfo(designed).pixelSize());
-    while (font.pixelSize() > SmallestFittingPixelSize && !label->contentsRect().contains(inkRect(label, font)))
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font.pixelSize() == QFontInfo(designed).pixelSize() ? designed : font);
+    applyFit(label, designed, fittingPixelSize(label, designed));
+}
+
+void fitTextTogether(const QList<QLabel*>& labels, const QFont& designed)
+{
+    int pixelSize = QFontInfo(designed).pixelSize();
+    for (const QLabel* label : labels)
+        pixelSize = std::min(pixelSize, fittingPixelSize(label, designed));
+    for (QLabel* label : labels)
+        applyFit(label, designed, pixelSize);
 }
 
 void setFittingText(QLabel* label, const QString& text, const QFont& designed)

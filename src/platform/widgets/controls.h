@@ -30,6 +30,8 @@ QLabel* createLabel(const QString& name, const QString& text, QWidget* parent, c
 // Run again after the text changes.
 void setFittingText(QLabel* label, const QString& text, const QFont& designed);
 void fitText(QLabel* label, const QFont& designed);
+// Labels that read as a set share the size the tightest of them needs.
+void fitTextTogether(const QList<QLabel*>& labels, const QFont& designed);
 
 // Sets the colour a widget draws its text in (labels: WindowText; buttons: ButtonText).
 void setTextColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role = QPalette::WindowText);
