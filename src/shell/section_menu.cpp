@@ -163,8 +163,6 @@ void SectionMenu::setEntrySetUp(const QString& entryImage, std::function<void()>
     entrySetUps_.insert(entryImage, std::move(setUp));
 }
 
-// ---------------------------------------------------------------- lookups
-
 void SectionMenu::fitCaptions()
 {
     QList<QLabel*> headers;
@@ -176,6 +174,8 @@ void SectionMenu::fitCaptions()
         entries.append(label(entry.label));
     fitTextTogether(entries, entryFont());
 }
+
+// ---------------------------------------------------------------- lookups
 
 Picture* SectionMenu::picture(const QString& name) const
 {
