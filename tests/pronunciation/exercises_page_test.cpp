@@ -119,9 +119,9 @@ TEST_F(ExercisesPageTest, StartsOnTheContrastKindWithNothingShown)
     EXPECT_EQ(page->TntListBox7->geometry(), QRect(12, 64, 93, 393));
     EXPECT_EQ(filledSlots(), QString());
     EXPECT_EQ(shownSpeakers(), QStringList());
-    // Row 6, column 3; speaker 13 at the right of row 6.
-    EXPECT_EQ(pinyin(27)->geometry(), QRect(470, 70 + 6 * 56, 110, 28));
-    EXPECT_EQ(word(27)->geometry(), QRect(470, 93 + 6 * 56, 110, 21));
+    // Row 6, column 3, up to the rules' end; speaker 13 at the right of row 6.
+    EXPECT_EQ(pinyin(27)->geometry(), QRect(470, 70 + 6 * 56, 90, 23));
+    EXPECT_EQ(word(27)->geometry(), QRect(470, 93 + 6 * 56, 90, 21));
     EXPECT_EQ(speaker("Image21")->geometry().topLeft(), QPoint(340, 75 + 6 * 56));
 }
 
