@@ -1,10 +1,13 @@
 // Card lists on any bytes, read as the picture cards page reads them: each
 // line's fields are pieces of the line in their places, whatever stretch of
-// it is looked at, and a card's picture lies in its category's folder.
+// it is looked at, and a card's picture lies in its category's folder. Read
+// as the category names, the lines give every category four names or an
+// error naming the line.
 
 #include "characters/picture_cards.h"
 #include "content/app_dir.h"
 #include "content/text_readers.h"
+#include "platform/errors/app_error.h"
 #include "fuzz_support.h"
 
 #include <climits>
@@ -37,6 +40,19 @@ void checkPicture(const QString& category, int n)
     FUZZ_CHECK(cardListPath(category) == folder + category + QStringLiteral("-list.txt"));
 }
 
+void checkNames(const QStringList& lines)
+{
+    try {
+        const QHash<QString, CategoryNames> names = parseCategoryNames(lines, QStringLiteral("names.txt"));
+        FUZZ_CHECK(names.size() == lines.size());
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            for (const QString* name : {&it->simplified, &it->traditional, &it->english, &it->japanese})
+                FUZZ_CHECK(!name->isEmpty() && !name->contains(u','));
+    } catch (const AppError& error) {
+        FUZZ_CHECK(QString::fromStdString(error.what()).startsWith(QStringLiteral("\"names.txt\", line ")));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -53,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int n : {1, int(lines.size()), INT_MAX, 0, -1})
             checkPicture(category, n);
     }
+    checkNames(lines);
     return 0;
 }
