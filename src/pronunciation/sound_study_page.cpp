@@ -71,7 +71,9 @@ void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
     examplesArea_ = new QScrollArea(this);
     examplesArea_->setObjectName(layout.examplesArea);
     examplesArea_->setFrameShape(QFrame::NoFrame);
-    examplesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // In a window narrower than the examples' rows, the last examples are
+    // reached by scrolling rather than cut off.
+    examplesArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     examplesArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     examplesArea_->setGeometry(layout.examplesBounds);
     examples_ = new QWidget;

@@ -7,6 +7,7 @@
 #include "support/temp_app_dir.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -33,9 +34,30 @@ QRect drawnRect(const QFontMetrics& metrics, const QRect& room, int flags, const
     return metrics.boundingRect(room, flags, text);
 }
 
+// A control without a name of its own is named by the nearest named
+// parent it lies in.
 QString describe(const QWidget* control, const QString& text)
 {
-    return QStringLiteral("%1 (%2) \"%3\"").arg(control->objectName(), QLatin1String(control->metaObject()->className()), text);
+    QString name = control->objectName();
+    for (const QWidget* parent = control->parentWidget(); name.isEmpty() && parent; parent = parent->parentWidget())
+        if (!parent->objectName().isEmpty())
+            name = QStringLiteral("a label in ") + parent->objectName();
+    return QStringLiteral("%1 (%2) \"%3\"").arg(name, QLatin1String(control->metaObject()->className()), text);
+}
+
+// The part of a control its parents leave visible, in its own coordinates:
+// a parent cuts what lies beyond it, but what a scroll area can scroll to
+// stays within reach.
+QRect visiblePart(const QWidget* control)
+{
+    QRect visible = control->rect();
+    for (const QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            break;
+        visible &= QRect(control->mapFrom(parent, QPoint()), parent->size());
+    }
+    return visible;
 }
 
 class FitChecker {
@@ -77,10 +99,11 @@ private:
 
     static void checkLabel(QLabel* label, QStringList& found, QList<std::pair<const QWidget*, QRect>>& texts)
     {
-        if (label->text().isEmpty())
+        // Laid out in its contents rectangle, clipped at its bounds and at
+        // its parents'; a label wholly out of sight shows nothing.
+        const QRect room = visiblePart(label);
+        if (label->text().isEmpty() || room.isEmpty())
             return;
-        // Laid out in its contents rectangle, clipped at its bounds.
-        const QRect room = label->rect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QString& text = label->text();
         const QRect lineBox = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
