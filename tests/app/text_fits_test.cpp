@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,16 +23,10 @@
 
 namespace {
 
-// Elided on purpose: the shown text ends in "…" or holds one, and the whole
-// text is the tooltip.
+// Elided on purpose: the shown text holds a "…" and a tooltip gives more.
 bool deliberatelyElided(const QString& shown, const QString& tooltip)
 {
     return shown.contains(QChar(0x2026)) && !tooltip.isEmpty() && tooltip != shown;
-}
-
-QRect drawnRect(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text)
-{
-    return metrics.boundingRect(room, flags, text);
 }
 
 // A control without a name of its own is named by the nearest named
@@ -67,7 +62,7 @@ public:
     QStringList faults() const
     {
         QStringList found;
-        QList<std::pair<const QWidget*, QRect>> texts;
+        QList<std::pair<const QLabel*, QRect>> texts;
         for (QWidget* control : window_->findChildren<QWidget*>()) {
             if (!control->isVisible())
                 continue;
@@ -97,7 +92,7 @@ private:
         return QRect(QPoint(lineBox.left() + tight.left(), top), QPoint(lineBox.left() + tight.right(), bottom));
     }
 
-    static void checkLabel(QLabel* label, QStringList& found, QList<std::pair<const QWidget*, QRect>>& texts)
+    static void checkLabel(const QLabel* label, QStringList& found, QList<std::pair<const QLabel*, QRect>>& texts)
     {
         // Laid out in its contents rectangle, clipped at its bounds and at
         // its parents'; a label wholly out of sight shows nothing.
@@ -131,7 +126,7 @@ private:
         else if (qobject_cast<QRadioButton*>(button))
             contents = QStyle::SE_RadioButtonContents;
         const QRect room = button->style()->subElementRect(contents, &option, button);
-        const QRect drawn = drawnRect(button->fontMetrics(), room, Qt::AlignLeft | Qt::AlignVCenter, button->text());
+        const QRect drawn = button->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, button->text());
         if (drawn.width() > room.width())
             found << describe(button, button->text()) + QStringLiteral(" needs %1 in %2").arg(drawn.width()).arg(room.width());
     }
@@ -145,7 +140,7 @@ private:
             return;
         const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const QRect room = cell.adjusted(margin, 0, -margin, 0);
-        const QRect drawn = drawnRect(QFontMetrics(font), room, Qt::AlignLeft | Qt::AlignVCenter, text);
+        const QRect drawn = QFontMetrics(font).boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, text);
         if (drawn.width() > room.width())
             found << describe(view, text) + QStringLiteral(" needs %1 in %2").arg(drawn.width()).arg(room.width());
         else if (text.contains(QChar(0x2026)) && !deliberatelyElided(text, tooltip))
@@ -197,21 +192,21 @@ private:
 
     // Text drawn over a neighbour's text, or under a clickable picture
     // beside it, runs the two together.
-    void checkOverlaps(const QList<std::pair<const QWidget*, QRect>>& texts, QStringList& found) const
+    void checkOverlaps(const QList<std::pair<const QLabel*, QRect>>& texts, QStringList& found) const
     {
         for (qsizetype i = 0; i < texts.size(); ++i) {
             const auto& [label, drawn] = texts[i];
-            for (qsizetype j = i + 1; j < texts.size(); ++j)
-                if (texts[j].first->parentWidget() == label->parentWidget() && drawn.intersects(texts[j].second))
-                    found << describe(label, static_cast<const QLabel*>(label)->text()) + QStringLiteral(" runs into ") +
-                                 describe(texts[j].first, static_cast<const QLabel*>(texts[j].first)->text());
+            for (qsizetype j = i + 1; j < texts.size(); ++j) {
+                const auto& [other, otherDrawn] = texts[j];
+                if (other->parentWidget() == label->parentWidget() && drawn.intersects(otherDrawn))
+                    found << describe(label, label->text()) + QStringLiteral(" runs into ") + describe(other, other->text());
+            }
             const QObjectList& siblings = label->parentWidget()->children();
             for (const Picture* picture : label->parentWidget()->findChildren<Picture*>(Qt::FindDirectChildrenOnly))
                 if (picture->isVisible() && picture->cursor().shape() == Qt::PointingHandCursor &&
                     siblings.indexOf(picture) > siblings.indexOf(label) &&
                     drawn.intersects(QRect(picture->mapTo(window_, QPoint()), picture->size())))
-                    found << describe(label, static_cast<const QLabel*>(label)->text()) + QStringLiteral(" runs under ") +
-                                 picture->objectName();
+                    found << describe(label, label->text()) + QStringLiteral(" runs under ") + picture->objectName();
         }
     }
 
@@ -284,7 +279,9 @@ TEST(TextFitsTest, EveryVisibleTextFitsItsControlOnEveryPageInEveryLanguage)
 
     for (const Language language : {Language::SimplifiedChinese, Language::TraditionalChinese, Language::English,
                                     Language::Japanese}) {
-        window.SwitchLanguage(language);
+        auto* languageBox = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        languageBox->setCurrentIndex(int(language));
+        emit languageBox->activated(int(language));
         for (const PageVisit& visit : Visits) {
             const MenuEntry* entry = entryByImage(QLatin1String(visit.entry));
             ASSERT_NE(entry, nullptr) << visit.entry;
