@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -74,6 +75,8 @@ public:
                 checkTable(table, found);
             else if (auto* list = qobject_cast<QListWidget*>(control))
                 checkList(list, found);
+            else if (auto* box = qobject_cast<QComboBox*>(control))
+                checkComboBox(box, found);
         }
         checkOverlaps(texts, found);
         return found;
@@ -129,6 +132,22 @@ private:
         const QRect drawn = button->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, button->text());
         if (drawn.width() > room.width())
             found << describe(button, button->text()) + QStringLiteral(" needs %1 in %2").arg(drawn.width()).arg(room.width());
+    }
+
+    // Each item of a drop-down list fits the box's text field once chosen.
+    static void checkComboBox(const QComboBox* box, QStringList& found)
+    {
+        if (visiblePart(box).isEmpty())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        for (int item = 0; item < box->count(); ++item) {
+            const int needs = box->fontMetrics().horizontalAdvance(box->itemText(item));
+            if (needs > room.width())
+                found << describe(box, box->itemText(item)) + QStringLiteral(" needs %1 in %2").arg(needs).arg(room.width());
+        }
     }
 
     // A cell's text fits the cell, or is elided with its whole text as a
