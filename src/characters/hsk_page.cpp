@@ -130,8 +130,20 @@ void HskPage::buildControls()
     TntLabel16->hide();
 }
 
-void HskPage::resizeEvent(QResizeEvent*)
+// English captions are longer: the fields start further right and are
+// narrower. Japanese keeps the fields where they are.
+void HskPage::languageSwitched(Language language)
 {
+    if (language == Language::Japanese)
+        return;
+    const bool english = language == Language::English;
+    for (QWidget* field : std::initializer_list<QWidget*>{hsk_xh, hsk_py, hsk_cx, hsk_english})
+        field->setGeometry(english ? 128 : 60, field->y(), english ? 176 : 245, field->height());
+}
+
+void HskPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
     TntShape3->resize(window()->width() - 560, TntShape3->height());
     const int groupWidth = TntShape3->width() - 18;
     for (QGroupBox* group : {group_hsk1, group_hsk2, group_hsk3, group_hsk4})

@@ -20,6 +20,8 @@ class HskPage : public Page {
 public:
     explicit HskPage(QWidget* parent);
 
+    void languageSwitched(Language language) override;
+
     void hsk_nextClick();
     void hsk_preClick();
     void Timer5Timer();

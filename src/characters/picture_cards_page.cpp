@@ -160,6 +160,8 @@ void PictureCardsPage::buildCardView()
 
 void PictureCardsPage::connectHandlers()
 {
+    connect(MouseEvents::of(lbl_tpmc), &MouseEvents::clicked, this,
+            [this] { emit menuEntryWanted(QStringLiteral("Img_ktsz")); });
     connect(cmb_lb, &QComboBox::activated, this, guarded(this, [this] { cmb_lbChange(); }));
     connect(btn_small_next, &QToolButton::clicked, this, guarded(this, [this] { btn_small_nextClick(); }));
     connect(btn_small_pre, &QToolButton::clicked, this, guarded(this, [this] { btn_small_preClick(); }));
@@ -169,6 +171,15 @@ void PictureCardsPage::connectHandlers()
     connect(btn_ktsz_next, &QPushButton::clicked, this, guarded(this, [this] { btn_ktsz_nextClick(); }));
     connect(btn_ktsz_pre, &QPushButton::clicked, this, guarded(this, [this] { btn_ktsz_preClick(); }));
     connect(MouseEvents::of(TntImage8), &MouseEvents::clicked, this, guarded(this, [this] { TntImage8Click(); }));
+}
+
+void PictureCardsPage::startUp()
+{
+    runGuarded(this, [this] {
+        cmb_lb->addItems(LoadLineList(categoryListPath()));
+        cmb_lb->setCurrentIndex(0);
+    });
+    runGuarded(this, [this] { lst_js->addItems(LoadLineList(cardListPath(DesignedCategory))); });
 }
 
 // As designed: the first eight fruit cards in the strip and the apple large.

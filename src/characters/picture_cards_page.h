@@ -24,6 +24,10 @@ public:
 
     explicit PictureCardsPage(QWidget* parent);
 
+    // The categories, the first of them selected, and the cards of the
+    // designed category; each list that is missing is reported on its own.
+    void startUp() override;
+
     void cmb_lbChange();
     void btn_small_nextClick();
     void btn_small_preClick();

@@ -115,8 +115,18 @@ void PinyinConversionPage::placeColumn(int left)
         control->move(left, control->y());
 }
 
-void PinyinConversionPage::resizeEvent(QResizeEvent*)
+// The English caption of the first mode needs the panel's left margin.
+// Japanese keeps the button where it is.
+void PinyinConversionPage::languageSwitched(Language language)
 {
+    if (language == Language::Japanese)
+        return;
+    radio_pyzh1->move(language == Language::English ? 2 : 24, radio_pyzh1->y());
+}
+
+void PinyinConversionPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
     const int w = window()->width();
     const int h = window()->height();
     TntMemo9->resize(w - 363, TntMemo9->height());

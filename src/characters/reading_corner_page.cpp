@@ -127,8 +127,9 @@ void ReadingCornerPage::connectHandlers()
     connectListChoice(TntListBox5, this, [this] { TntListBox5Click(); });
 }
 
-void ReadingCornerPage::resizeEvent(QResizeEvent*)
+void ReadingCornerPage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     mem_rkl->resize(window()->width() - 250, window()->height() - 185);
     for (QWidget* control : std::initializer_list<QWidget*>{TntListBox5, kwyd, TntListBox3, TntListBox6})
         control->resize(control->width(), mem_rkl->height());

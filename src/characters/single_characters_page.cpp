@@ -28,11 +28,6 @@ QGroupBox* createGroup(const char* name, const QString& title, QWidget* parent, 
     return group;
 }
 
-QString recordingPath(const QString& stem)
-{
-    return AppDir() + QStringLiteral("data\\mp3\\") + stem + QStringLiteral(".mp3");
-}
-
 } // namespace
 
 SingleCharactersPage::SingleCharactersPage(QWidget* parent) : Page(QStringLiteral("dzxx"), QStringLiteral("img4"), parent)
@@ -188,7 +183,7 @@ void SingleCharactersPage::dzxx_nextClick()
     lbl_py->setText(stem);
     // PlaySoundFile reports nothing: a recording that does not open plays nothing.
     if (check_dzxx2->isChecked())
-        PlaySoundFile(recordingPath(stem));
+        PlaySoundFile(syllableRecordingPath(stem));
     lbl_py->setText(withPlainG(tonePinyin(contentStrings().PinyinTable, character)));
     if (xx_py->text().isEmpty())
         xx_py->setText(lbl_py->text());
@@ -211,7 +206,7 @@ void SingleCharactersPage::dzxx_preClick()
     // On this path the stem and the pinyin are used as stored.
     const QString stem = recordingStem(contentStrings().WordTable, character);
     if (check_dzxx2->isChecked())
-        PlaySoundFile(recordingPath(stem));
+        PlaySoundFile(syllableRecordingPath(stem));
     lbl_py->setText(tonePinyin(contentStrings().PinyinTable, character));
     if (xx_py->text().isEmpty())
         xx_py->setText(lbl_py->text());

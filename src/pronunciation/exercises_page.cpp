@@ -71,8 +71,9 @@ QPushButton* createKindButton(const QString& name, const QString& caption, int l
 
 } // namespace
 
-void ExercisesPage::resizeEvent(QResizeEvent*)
+void ExercisesPage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     for (QListWidget* list : {TntListBox7, TntListBox9, TntListBox10})
         list->resize(list->width(), window()->height() - 185);
 }

@@ -2,10 +2,13 @@
 
 #include "audio/sound_channel.h"
 #include "content/app_dir.h"
+#include "pinyin/pinyin_grid.h"
 #include "pinyin/pinyin_tables.h"
+#include "platform/widgets/string_grid.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -69,6 +72,16 @@ FinalsPage::FinalsPage(QWidget* parent) : SoundStudyPage(finalsLayout(), parent)
     characterLabel_->setText(QStringLiteral("啊"));
 }
 
+// The first final is current but not shown: choosing the page's entry shows
+// it. Set quietly now, the grid's first focus has no cell to make current,
+// which would show it a second time.
+void FinalsPage::startUp()
+{
+    fillPinyinGrid(grid(), toStringList(FinalsTable), 3);
+    const QSignalBlocker quiet(grid());
+    grid()->setCurrentCell(0, 0);
+}
+
 void FinalsPage::TntStringGrid2Click()
 {
     const int index = selectedIndex();
@@ -77,7 +90,6 @@ void FinalsPage::TntStringGrid2Click()
     const QString final = FinalsTable[size_t(index)].toString();
     const FinalModel& model = FinalModels[index];
 
-    closeFlashLesson();
     destroyExamples();
     characterLabel_->setText(QString(QChar(model.character)));
     const SectionContent section = showSection(final);
@@ -90,7 +102,7 @@ void FinalsPage::TntStringGrid2Click()
     for (int k = 0; k < count; ++k)
         createExample(section.examples[k], exampleWordAt(k, count));
 
-    recordingPath_ = AppDir() + QStringLiteral("data\\mp3\\") + finalModelRecording(index) + QStringLiteral(".mp3");
+    recordingPath_ = syllableRecordingPath(finalModelRecording(index));
     ModelPath() = recordingPath_;
     DrawModelWaveform();
     lessonButton_->setText(QStringLiteral("View Lesson About - ") + final);

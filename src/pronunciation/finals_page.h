@@ -10,6 +10,8 @@ class FinalsPage : public SoundStudyPage {
 public:
     explicit FinalsPage(QWidget* parent);
 
+    void startUp() override;
+
     void TntStringGrid2Click();
     void TntImage15Click();
 

@@ -2,7 +2,9 @@
 
 #include "audio/sound_channel.h"
 #include "content/app_dir.h"
+#include "pinyin/pinyin_grid.h"
 #include "pinyin/pinyin_tables.h"
+#include "platform/widgets/string_grid.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +53,13 @@ InitialsPage::InitialsPage(QWidget* parent) : SoundStudyPage(initialsLayout(), p
     lessonButton_->setEnabled(false);
 }
 
+// The first initial is shown at once, its model prepared but silent.
+void InitialsPage::startUp()
+{
+    fillPinyinGrid(grid(), toStringList(InitialsTable), 2);
+    grid()->setCurrentCell(0, 0);
+}
+
 void InitialsPage::TntStringGrid1Click()
 {
     const int index = selectedIndex();
@@ -59,7 +68,6 @@ void InitialsPage::TntStringGrid1Click()
     const QString initial = InitialsTable[size_t(index)].toString();
     const InitialModel& model = InitialModels[index];
 
-    closeFlashLesson();
     lessonButton_->setText(QStringLiteral("View Lesson About - ") + initial);
     destroyExamples();
     characterLabel_->setText(QString(QChar(model.character)));
@@ -69,7 +77,7 @@ void InitialsPage::TntStringGrid1Click()
     bigLabel_->setText(initial);
     loadMouthPicture(initial);
 
-    const QString path = AppDir() + QStringLiteral("data\\mp3\\") + initialModelRecording(index) + QStringLiteral(".mp3");
+    const QString path = syllableRecordingPath(initialModelRecording(index));
     if (!openIntoCurrentSound(path))
         return;
     // The selection made at start-up prepares the model without playing it.

@@ -10,6 +10,8 @@ class InitialsPage : public SoundStudyPage {
 public:
     explicit InitialsPage(QWidget* parent);
 
+    void startUp() override;
+
     void TntStringGrid1Click();
     void Image5Click();
 

@@ -47,6 +47,8 @@ SoundStudyPage::SoundStudyPage(const SoundStudyLayout& layout, QWidget* parent)
 void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
 {
     grid_ = createStudyGrid(layout.grid, this, layout.gridColumns, {17, 15});
+    // Opening the first level focuses the initials page, meaning its grid.
+    setFocusProxy(grid_);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(layout.panel);
@@ -105,14 +107,12 @@ void SoundStudyPage::connectHandlers()
             runGuarded(this, [this] { gridClick(); });
     });
     connect(MouseEvents::of(speaker_), &MouseEvents::clicked, this, guarded(this, [this] { speakerClick(); }));
-    connect(MouseEvents::of(recordButton_), &MouseEvents::clicked, this, [this] {
-        if (recordButtonAction_)
-            recordButtonAction_();
-    });
+    connect(MouseEvents::of(recordButton_), &MouseEvents::clicked, this, &SoundStudyPage::recordButtonClicked);
 }
 
-void SoundStudyPage::resizeEvent(QResizeEvent*)
+void SoundStudyPage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     const int w = window()->width();
     const int h = window()->height();
     grid_->resize(grid_->width(), h - 168);
@@ -126,21 +126,15 @@ void SoundStudyPage::resizeEvent(QResizeEvent*)
                               progressBar_->height());
 }
 
-void SoundStudyPage::setRecordButtonAction(std::function<void()> action)
+void SoundStudyPage::entryChosen(const QString&)
 {
-    recordButtonAction_ = std::move(action);
+    grid_->setFocus();
+    gridClick();
 }
 
 int SoundStudyPage::selectedIndex() const
 {
     return pinyinGridIndex(grid_->currentColumn(), grid_->currentRow());
-}
-
-void SoundStudyPage::closeFlashLesson()
-{
-    if (QWidget* lessonBox = window()->findChild<QWidget*>(QStringLiteral("scrbox_shenmu")))
-        lessonBox->hide();
-    // Here the Flash lesson's browser goes back to its stand-still page.
 }
 
 void SoundStudyPage::destroyExamples()

@@ -2,6 +2,7 @@
 
 #include "audio/sound_channel.h"
 #include "content/app_dir.h"
+#include "pinyin/pinyin_grid.h"
 #include "pinyin/pinyin_tables.h"
 #include "platform/fonts/font_substitutions.h"
 #include "platform/widgets/controls.h"
@@ -32,6 +33,11 @@ SyllableTablePage::SyllableTablePage(QWidget* parent) : Page(QStringLiteral("pd"
     listGroup(QStringLiteral("b"));
 }
 
+void SyllableTablePage::startUp()
+{
+    fillPinyinGrid(StringGrid1, syllableGroupKeys(), 2);
+}
+
 void SyllableTablePage::buildControls()
 {
     StringGrid1 = createStudyGrid(QStringLiteral("StringGrid1"), this, 2, {16, 13});
@@ -54,8 +60,9 @@ void SyllableTablePage::buildControls()
     lbl_pddz->raise();
 }
 
-void SyllableTablePage::resizeEvent(QResizeEvent*)
+void SyllableTablePage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     StringGrid1->resize(StringGrid1->width(), window()->height() - 138);
     TntListBox2->setGeometry(StringGrid1->x() + 143, StringGrid1->y(), TntListBox2->width(), StringGrid1->height());
     TntShape2->resize(window()->width() - 515, TntShape2->height());
@@ -94,5 +101,5 @@ void SyllableTablePage::TntListBox2Click()
     TntLabel20->setText(syllable);
     if (const std::optional<SyllableCharacter> entry = syllableCharacterOf(syllable))
         lbl_pddz->setText(QString(QChar(entry->character)));
-    PlaySoundFile(AppDir() + QStringLiteral("data\\mp3\\") + syllableTableStem(syllable) + QStringLiteral(".mp3"));
+    PlaySoundFile(syllableRecordingPath(syllableTableStem(syllable)));
 }

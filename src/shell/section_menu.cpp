@@ -8,6 +8,8 @@
 #include "shell/click_sound.h"
 #include "widgets/named_bitmaps.h"
 #include "shell/navigation_state.h"
+#include "platform/errors/guard.h"
+#include "widgets/page.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -53,9 +55,10 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #e2d5bd; border-radius: 6px; }"));
     frame->setGeometry(10, 55, 187, 500);
-    auto* plate = new Picture(QStringLiteral("Image23"), window, true);
-    plate->setPicture(NamedBitmap(QStringLiteral("version_plate")));
-    plate->setGeometry(HeaderLeft, 0, HeaderSize.width(), 30);
+    frame_ = frame;
+    plate_ = new Picture(QStringLiteral("Image23"), window, true);
+    plate_->setPicture(NamedBitmap(QStringLiteral("version_plate")));
+    plate_->setGeometry(HeaderLeft, 0, HeaderSize.width(), 30);
     for (const MenuLevel& level : MenuLevels)
         buildLevel(level);
     for (const MenuEntry& entry : MenuEntries)
@@ -144,11 +147,6 @@ void SectionMenu::connectHandlers()
     }
 }
 
-void SectionMenu::setEntrySetUp(const QString& entryImage, std::function<void()> setUp)
-{
-    entrySetUps_.insert(entryImage, std::move(setUp));
-}
-
 // ---------------------------------------------------------------- lookups
 
 Picture* SectionMenu::picture(const QString& name) const
@@ -182,9 +180,20 @@ void SectionMenu::show(const MenuEntry& entry, bool highlighted)
     picture(entry.image)->setPicture(NamedBitmap(highlighted ? entry.highlightBitmap : entry.normalBitmap));
 }
 
-int SectionMenu::headerTop(const QString& name) const
+LowerHeaderTops SectionMenu::headerTops() const
 {
-    return window_->findChild<QWidget*>(name)->y();
+    LowerHeaderTops tops;
+    for (int level = 2; level <= 4; ++level)
+        tops[size_t(level - 2)] = {picture(menuLevel(level).header)->y(), label(menuLevel(level).headerLabel)->y()};
+    return tops;
+}
+
+void SectionMenu::setHeaderTops(const LowerHeaderTops& tops)
+{
+    for (int level = 2; level <= 4; ++level) {
+        setTop(menuLevel(level).header, tops[size_t(level - 2)].bar);
+        setTop(menuLevel(level).headerLabel, tops[size_t(level - 2)].caption);
+    }
 }
 
 void SectionMenu::setTop(const QString& name, int top)
@@ -198,18 +207,13 @@ void SectionMenu::setTop(const QString& name, int top)
 void SectionMenu::openLevel(int level)
 {
     const QString id = QString::number(level);
-    if (OpenLevel() == id) {
-        if (level != 1)
-            flashReset();
+    if (OpenLevel() == id)
         return;
-    }
-    placeHeaders(level);
+    setHeaderTops(headerTopsOnOpening(level, plate_->y(), headerTops()));
     showOpenLevel(level);
     OpenLevel() = id;
     ClickSound(HeaderSound);
     selectFirstEntry(level);
-    if (level != 1)
-        flashReset();
 }
 
 void SectionMenu::showOpenLevel(int level)
@@ -221,49 +225,15 @@ void SectionMenu::showOpenLevel(int level)
     }
 }
 
-void SectionMenu::placeHeaders(int level)
+void SectionMenu::followWindowHeight(int toolBarTop, int plateTop)
 {
-    const int plate = headerTop(QStringLiteral("Image23"));
-    if (level >= 2) {
-        setTop(QStringLiteral("Image2"), 88);
-        setTop(QStringLiteral("lbl_zj"), 95);
+    for (const ToolButton& button : ToolButtons) {
+        Picture* image = picture(button.image);
+        image->move(image->x(), toolBarTop);
     }
-    if (level >= 3) {
-        setTop(QStringLiteral("Image3"), 116);
-        setTop(QStringLiteral("lbl_gj"), 121);
-    }
-    if (level == 4) {
-        setTop(QStringLiteral("Image4"), 144);
-        setTop(QStringLiteral("lbl_wl"), 150);
-        return;
-    }
-    setTop(QStringLiteral("lbl_wl"), plate - 21);
-    setTop(QStringLiteral("Image4"), headerTop(QStringLiteral("lbl_wl")) - 7);
-    if (level == 3)
-        return;
-    setTop(QStringLiteral("Image3"), headerTop(QStringLiteral("Image4")) - 28);
-    setTop(QStringLiteral("lbl_gj"), headerTop(QStringLiteral("Image3")) + 6);
-    if (level == 2)
-        return;
-    setTop(QStringLiteral("Image2"), headerTop(QStringLiteral("Image3")) - 28);
-    setTop(QStringLiteral("lbl_zj"), headerTop(QStringLiteral("Image2")) + 6);
-}
-
-void SectionMenu::placeHeadersBelowOpenLevel()
-{
-    const int plate = headerTop(QStringLiteral("Image23"));
-    if (OpenLevel() != QLatin1String("4")) {
-        setTop(QStringLiteral("lbl_wl"), plate - 21);
-        setTop(QStringLiteral("Image4"), headerTop(QStringLiteral("lbl_wl")) - 7);
-    }
-    if (OpenLevel() != QLatin1String("3")) {
-        setTop(QStringLiteral("Image3"), headerTop(QStringLiteral("Image4")) - 28);
-        setTop(QStringLiteral("lbl_gj"), headerTop(QStringLiteral("Image3")) + 6);
-    }
-    if (OpenLevel() != QLatin1String("2")) {
-        setTop(QStringLiteral("Image2"), headerTop(QStringLiteral("Image3")) - 28);
-        setTop(QStringLiteral("lbl_zj"), headerTop(QStringLiteral("Image2")) + 6);
-    }
+    plate_->move(plate_->x(), plateTop);
+    frame_->resize(frame_->width(), plateTop - 70);
+    setHeaderTops(headerTopsFollowingPlate(OpenLevel().toInt(), plateTop, headerTops()));
 }
 
 void SectionMenu::selectFirstEntry(int level)
@@ -273,20 +243,10 @@ void SectionMenu::selectFirstEntry(int level)
         show(*entry, entry == entries.first());
     moveArrow(level, entries.first()->arrowTop);
     pages_->setActivePage(menuLevel(level).page);
-    if (level == 1) {
-        if (QWidget* grid = window_->findChild<QWidget*>(QStringLiteral("TntStringGrid1")))
-            grid->setFocus();
-    } else if (level == 3) {
+    if (level == 1)
+        pages_->page(menuLevel(level).page)->setFocus();
+    else if (level == 3)
         chooseEntry(entries.first()->image);
-        // Here the dialogues page selects its first dialogue.
-    }
-}
-
-void SectionMenu::flashReset()
-{
-    if (QWidget* lessonBox = window_->findChild<QWidget*>(QStringLiteral("scrbox_shenmu")))
-        lessonBox->hide();
-    // Here the Flash lesson's browser goes back to its stand-still page.
 }
 
 // ---------------------------------------------------------------- entries
@@ -322,35 +282,30 @@ void SectionMenu::chooseEntry(const QString& entryImage)
     runEntrySteps(*entry);
 }
 
+// The writing page is set up before it shows, the sound pages between the
+// arrow and the click, every other page last.
 void SectionMenu::runEntrySteps(const MenuEntry& entry)
 {
-    const auto setUp = [this, &entry] {
-        if (const auto found = entrySetUps_.constFind(entry.image); found != entrySetUps_.constEnd())
-            (*found)();
-    };
-    const bool gridPage = entry.image == QLatin1String("Img_smxx") || entry.image == QLatin1String("Img_ymxx");
-    if (entry.image == QLatin1String("Img_xxhz")) {
-        setUp();
-        if (QWidget* lessons = window_->findChild<QWidget*>(QStringLiteral("TntComboBox1")))
-            lessons->move(6, lessons->y());
-    }
+    const bool writingPage = entry.image == QLatin1String("Img_xxhz");
+    const bool soundPage = entry.image == QLatin1String("Img_smxx") || entry.image == QLatin1String("Img_ymxx");
+    if (writingPage)
+        setUpPage(entry);
     if (!entry.page.isEmpty())
         pages_->setActivePage(entry.page);
     moveArrow(entry.level, entry.arrowTop);
-    if (gridPage) {
-        const QString gridName = entry.image == QLatin1String("Img_smxx") ? QStringLiteral("TntStringGrid1")
-                                                                          : QStringLiteral("TntStringGrid2");
-        if (QWidget* grid = window_->findChild<QWidget*>(gridName))
-            grid->setFocus();
-        setUp();
-    }
+    if (soundPage)
+        setUpPage(entry);
     ClickSound(EntrySound);
     if (entry.image == QLatin1String("Img_smxx"))
         QCoreApplication::processEvents();
-    if (entry.level == 1)
-        flashReset();
-    if (!gridPage && entry.image != QLatin1String("Img_xxhz"))
-        setUp();
+    if (!soundPage && !writingPage)
+        setUpPage(entry);
+}
+
+void SectionMenu::setUpPage(const MenuEntry& entry)
+{
+    if (auto* page = qobject_cast<Page*>(pages_->page(entry.page)))
+        runGuarded(window_, [page, &entry] { page->entryChosen(entry.image); });
 }
 
 // ---------------------------------------------------------------- hover

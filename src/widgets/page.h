@@ -26,6 +26,15 @@ public:
     // The learner chose one of this page's menu entries (named by its image).
     virtual void entryChosen(const QString& /*entryImage*/) {}
 
+signals:
+    // The page asks for one of the menu's entries to be chosen, as if the
+    // learner had clicked it.
+    void menuEntryWanted(const QString& entryImage);
+
+protected:
+    // The background reaches a little past the right edge, under the frame.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QString caption_;
     Picture* background_;

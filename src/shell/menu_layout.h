@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// Where the menu's level headers go. Level 1's header never moves; the
+// headers of levels 2 to 4 sit at their designed tops down to the open
+// level, and the ones below it stack upwards from the version plate, 28
+// pixels apart, each caption a few pixels under its bar's top.
+
+struct HeaderTop {
+    int bar;
+    int caption;
+    friend bool operator==(const HeaderTop&, const HeaderTop&) = default;
+};
+
+// The headers of levels 2, 3 and 4, in that order.
+using LowerHeaderTops = std::array<HeaderTop, 3>;
+
+// The tops after `level` was opened with the plate at `plateTop`.
+LowerHeaderTops headerTopsOnOpening(int level, int plateTop, const LowerHeaderTops& current);
+
+// The tops after the plate moved to `plateTop` (the window was resized)
+// while `openLevel` is open: every header but the open level's follows.
+LowerHeaderTops headerTopsFollowingPlate(int openLevel, int plateTop, const LowerHeaderTops& current);
