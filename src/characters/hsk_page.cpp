@@ -176,25 +176,13 @@ void HskPage::hsk_preClick()
 
 void HskPage::step(Direction direction)
 {
-    hsk_pre->setEnabled(true);
-    hsk_next->setEnabled(true);
     int& n = HskNumber();
-    if (radio_hsk1->isChecked()) {
-        // At either end the word stays and that way is closed. Before the
-        // first step (0) the way back is closed too, so the number never
-        // leaves the list's range.
-        if (direction == Direction::Forward) {
-            if (n >= HskWordCount)
-                hsk_next->setEnabled(false);
-            else
-                ++n;
-        } else {
-            if (n <= 1)
-                hsk_pre->setEnabled(false);
-            else
-                --n;
-        }
-    }
+    HskStep next{n, true, true};
+    if (radio_hsk1->isChecked())
+        next = hskStepInOrder(n, direction == Direction::Forward);
+    n = next.number;
+    hsk_pre->setEnabled(next.backOpen);
+    hsk_next->setEnabled(next.forwardOpen);
     if (radio_hsk2->isChecked())
         n = randomHskNumber();
     showRecord(n);

@@ -164,17 +164,18 @@ void SingleCharactersPage::dzxx_nextClick()
     const QString& list = contentStrings().CommonCharacters;
     int& position = CharacterPosition();
 
-    dzxx_pre->setEnabled(true);
     // At random the draw never passes the list's end, so only list order
     // can run out of characters.
     const int next =
         radio_dzxx1->isChecked() ? steppedPosition(position, 2) : randomCharacterPosition(static_cast<int>(list.size()));
     const QString character = characterAt(list, next);
     if (character.isEmpty()) {
+        dzxx_pre->setEnabled(hasCharacterBefore(position));
         stopAtListEnd();
         return;
     }
     position = next;
+    dzxx_pre->setEnabled(hasCharacterBefore(position));
 
     showCharacter(character);
     dzxx_next->setEnabled(position < 6998);
@@ -195,10 +196,9 @@ void SingleCharactersPage::dzxx_preClick()
     int& position = CharacterPosition();
 
     dzxx_next->setEnabled(true);
-    position =
-        radio_dzxx1->isChecked() ? steppedPosition(position, -2) : randomCharacterPosition(static_cast<int>(list.size()));
-    if (position <= 2)
-        dzxx_pre->setEnabled(false);
+    position = radio_dzxx1->isChecked() ? previousCharacterPosition(position)
+                                        : randomCharacterPosition(static_cast<int>(list.size()));
+    dzxx_pre->setEnabled(hasCharacterBefore(position));
 
     const QString character = characterAt(list, position);
     showCharacter(character);

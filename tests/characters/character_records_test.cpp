@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -94,6 +95,23 @@ TEST(WordAndPinyinTables, TextAfterTheFirstOccurrenceUpToTheNextSpace)
     EXPECT_EQ(tonePinyin(pinyin, QStringLiteral("个")), QStringLiteral("ɡè"));
     EXPECT_EQ(tonePinyin(pinyin, QStringLiteral("二")), QStringLiteral("èr"));
     EXPECT_EQ(tonePinyin(QStringLiteral(" 二èr  二ér "), QStringLiteral("二")), QStringLiteral("èr"));
+}
+
+TEST(CharacterList, SteppingBackNeverPassesTheFirstCharacter)
+{
+    struct Case {
+        int position;
+        int previous;
+        bool wayBackBefore;
+    };
+    const Case cases[] = {
+        {7, 5, true}, {3, 1, true}, {1, 1, false}, {2, 1, false}, {0, 1, false}, {-1, 1, false},
+        {std::numeric_limits<int>::min(), 1, false}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 2, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(previousCharacterPosition(c.position), c.previous) << c.position;
+        EXPECT_EQ(hasCharacterBefore(c.position), c.wayBackBefore) << c.position;
+    }
 }
 
 TEST(CharacterList, CharacterAtOneBasedPosition)
