@@ -4,6 +4,8 @@
 #include "platform/errors/app_error.h"
 #include "platform/paths/path_resolver.h"
 
+#include <algorithm>
+
 namespace {
 
 QString categoryFolder(const QString& category)
@@ -23,6 +25,26 @@ CardFields cardFields(const QString& line, qsizetype reach)
     if (secondComma < 0)
         return {line.left(firstComma), rest, {}};
     return {line.left(firstComma), rest.left(secondComma), rest.mid(secondComma + 1, CardPinyinLength)};
+}
+
+int cardOnThumbnail(int stripFirst, int thumbnail)
+{
+    return stripFirst + thumbnail - 1;
+}
+
+int nextStripFirst(int stripFirst)
+{
+    return stripFirst + CardStripLength;
+}
+
+int previousStripFirst(int stripFirst)
+{
+    return std::max(1, stripFirst - CardStripLength);
+}
+
+bool hasStripBefore(int stripFirst)
+{
+    return stripFirst > 1;
 }
 
 QString categoryListPath()

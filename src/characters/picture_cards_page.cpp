@@ -195,7 +195,7 @@ void PictureCardsPage::showDesignedCards()
     lbl_tpmc->setText(QStringLiteral("苹果"));
     lbl_english->setText(QStringLiteral("Apple"));
     lbl_pinyin->setText(QStringLiteral("píng guǒ "));
-    lbl_js->setText(QStringLiteral("1"));
+    showCardNumber(1);
 }
 
 // ---------------------------------------------------------------- cards
@@ -236,13 +236,19 @@ bool PictureCardsPage::hasPicture(int n) const
 
 int PictureCardsPage::thumbnailNumber(int thumbnail) const
 {
-    return lbl_small[thumbnail - 1]->text().toInt();
+    return cardOnThumbnail(stripFirst_, thumbnail);
 }
 
-void PictureCardsPage::setThumbnail(int thumbnail, int n, const QPixmap& picture)
+void PictureCardsPage::setThumbnail(int thumbnail, const QPixmap& picture)
 {
     img_small[thumbnail - 1]->setPicture(picture);
-    lbl_small[thumbnail - 1]->setText(QString::number(n));
+    lbl_small[thumbnail - 1]->setText(QString::number(thumbnailNumber(thumbnail)));
+}
+
+void PictureCardsPage::showCardNumber(int n)
+{
+    shownCard_ = n;
+    lbl_js->setText(QString::number(n));
 }
 
 void PictureCardsPage::selectThumbnail(int thumbnail)
@@ -251,7 +257,7 @@ void PictureCardsPage::selectThumbnail(int thumbnail)
     sap_wk->show();
     sap_wk->raise();
     img_tp->setPicture(img_small[thumbnail - 1]->picture());
-    lbl_js->setText(lbl_small[thumbnail - 1]->text());
+    showCardNumber(thumbnailNumber(thumbnail));
 }
 
 void PictureCardsPage::setCardTexts(const CardFields& fields)
@@ -281,14 +287,15 @@ void PictureCardsPage::readAloud(Paint paint)
 
 void PictureCardsPage::cmb_lbChange()
 {
-    lbl_js->setText(QStringLiteral("1"));
+    showCardNumber(1);
     const QStringList lines = LoadLineList(cardListPath(category()));
     lst_js->clear();
     lst_js->addItems(lines);
     img_tp->setPicture(cardPicture(1));
     lbl_tpmc->setText(cardFields(cardLine(1)).chinese);
+    stripFirst_ = 1;
     for (int k = 1; k <= StripLength; ++k)
-        setThumbnail(k, k, cardPicture(k));
+        setThumbnail(k, cardPicture(k));
     img_small1Click();
     btn_small_pre->setEnabled(false);
     btn_small_next->setEnabled(cardCount() > StripLength);
@@ -296,29 +303,28 @@ void PictureCardsPage::cmb_lbChange()
 
 void PictureCardsPage::btn_small_nextClick()
 {
-    const int last = thumbnailNumber(StripLength);
+    stripFirst_ = nextStripFirst(stripFirst_);
     sap_wk->hide();
     btn_small_pre->setEnabled(true);
-    for (int k = 1; k <= StripLength; ++k)
-        lbl_small[k - 1]->setText(QString::number(last + k));
-    if (!hasPicture(last + StripLength + 1))
+    if (!hasPicture(nextStripFirst(stripFirst_)))
         btn_small_next->setEnabled(false);
     // The last strip of a category may run past its last card.
-    for (int k = 1; k <= StripLength; ++k)
-        img_small[k - 1]->setPicture(hasPicture(last + k) ? cardPicture(last + k) : QPixmap());
+    for (int k = 1; k <= StripLength; ++k) {
+        const int n = thumbnailNumber(k);
+        setThumbnail(k, hasPicture(n) ? cardPicture(n) : QPixmap());
+    }
     img_small1Click();
 }
 
 void PictureCardsPage::btn_small_preClick()
 {
-    const int first = thumbnailNumber(StripLength) - 2 * StripLength + 1;
+    stripFirst_ = previousStripFirst(stripFirst_);
     sap_wk->hide();
     btn_small_next->setEnabled(true);
     // The strips before the last are always full.
     for (int k = 1; k <= StripLength; ++k)
-        setThumbnail(k, first + k - 1, cardPicture(first + k - 1));
-    if (lbl_small[0]->text() == QLatin1String("1"))
-        btn_small_pre->setEnabled(false);
+        setThumbnail(k, cardPicture(thumbnailNumber(k)));
+    btn_small_pre->setEnabled(hasStripBefore(stripFirst_));
 }
 
 void PictureCardsPage::img_small1Click()
@@ -356,8 +362,8 @@ void PictureCardsPage::offerNeighbours(int n)
 void PictureCardsPage::btn_ktsz_nextClick()
 {
     sap_wk->hide();
-    const int n = lbl_js->text().toInt() + 1;
-    lbl_js->setText(QString::number(n));
+    const int n = shownCard_ + 1;
+    showCardNumber(n);
     img_tp->setPicture(cardPicture(n));
     setCardTexts(cardFields(cardLine(n), CardButtonReach));
     offerNeighbours(n);
@@ -367,8 +373,8 @@ void PictureCardsPage::btn_ktsz_nextClick()
 void PictureCardsPage::btn_ktsz_preClick()
 {
     sap_wk->hide();
-    const int n = lbl_js->text().toInt() - 1;
-    lbl_js->setText(QString::number(n));
+    const int n = shownCard_ - 1;
+    showCardNumber(n);
     img_tp->setPicture(cardPicture(n));
     setCardTexts(cardFields(cardLine(n), CardButtonReach));
     if (n == 1)

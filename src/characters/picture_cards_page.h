@@ -1,11 +1,11 @@
 #pragma once
 
+#include "characters/picture_cards.h"
 #include "pinyin/speak_pinyin.h"
 #include "widgets/page.h"
 
 #include <array>
 
-struct CardFields;
 class Picture;
 class QComboBox;
 class QFrame;
@@ -20,7 +20,7 @@ class QToolButton;
 class PictureCardsPage : public Page {
     Q_OBJECT
 public:
-    static constexpr int StripLength = 8;
+    static constexpr int StripLength = CardStripLength;
 
     explicit PictureCardsPage(QWidget* parent);
 
@@ -60,7 +60,8 @@ private:
     QPixmap cardPicture(int n) const;
     bool hasPicture(int n) const;
     int thumbnailNumber(int thumbnail) const;
-    void setThumbnail(int thumbnail, int n, const QPixmap& picture);
+    void setThumbnail(int thumbnail, const QPixmap& picture);
+    void showCardNumber(int n);
     void selectThumbnail(int thumbnail);
     void offerNeighbours(int n);
     void showCard(const CardFields& fields);
@@ -84,4 +85,7 @@ private:
     QLabel* TntLabel16;
 
     SpeakPacing pacing_ = defaultPacing();
+    // The card in the strip's first thumbnail, and the card shown large.
+    int stripFirst_ = 1;
+    int shownCard_ = 1;
 };
