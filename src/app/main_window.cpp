@@ -138,8 +138,6 @@ void MainWindow::buildControls()
     TntLabel10->raise();
     lbl_ver->raise();
     panel_ld->raise();
-    img_help = findChild<Picture*>(QStringLiteral("img_help"));
-    Img_about = findChild<Picture*>(QStringLiteral("Img_about"));
 }
 
 QList<Page*> MainWindow::pages() const
@@ -196,7 +194,7 @@ void MainWindow::connectHandlers()
     connect(MouseEvents::of(img_zhx), &MouseEvents::released, this, &MainWindow::showMinimized);
     connect(MouseEvents::of(img_zdh), &MouseEvents::clicked, this, &MainWindow::img_zdhClick);
     connect(MouseEvents::of(img_close), &MouseEvents::released, this, &MainWindow::ConfirmQuit);
-    connect(MouseEvents::of(Img_about), &MouseEvents::clicked, this, &MainWindow::showAbout);
+    connect(sectionMenu_, &SectionMenu::aboutClicked, this, &MainWindow::showAbout);
 }
 
 // ---------------------------------------------------------------- creation
@@ -213,7 +211,6 @@ void MainWindow::FormCreate()
 
     runGuarded(this, [this] { readStartupSettings(); });
     runGuarded(this, [this] { switchToStartupLanguage(); });
-    img_help->setPicture(NamedBitmap(QStringLiteral("help1")));
 
     CharacterPosition() = 1;
     HoverItem() = QStringLiteral("0");

@@ -92,8 +92,6 @@ private:
     HoverButton* img_zhx;
     HoverButton* img_zdh;
     HoverButton* img_close;
-    Picture* img_help;
-    Picture* Img_about;
     QMenu* TntPopupMenu1;
     QAction* menu_21;
     QAction* menu_22;

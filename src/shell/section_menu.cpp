@@ -145,6 +145,8 @@ void SectionMenu::connectHandlers()
         const QString image = button.image;
         connect(MouseEvents::of(picture(image)), &MouseEvents::moved, this, [this, image] { hoverToolButton(image); });
     }
+    connect(MouseEvents::of(picture(QStringLiteral("Img_about"))), &MouseEvents::clicked, this,
+            &SectionMenu::aboutClicked);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -339,34 +341,17 @@ void SectionMenu::colourLabels(const MenuEntry& hovered)
 
 void SectionMenu::highlightOnHover(const MenuEntry& entry)
 {
-    const bool alreadyHovered = HoverItem() == entry.id;
-    const auto restoreOthers = [this, &entry] {
+    const HoverEffect effect = hoverEffect(entry.level, HoverItem() == entry.id, arrowMarks(entry));
+    if (effect.highlight)
+        show(entry, true);
+    if (effect.restoreOthers) {
         for (const MenuEntry* other : entriesOf(entry.level)) {
             if (other != &entry && !arrowMarks(*other))
                 show(*other, false);
         }
-    };
-    switch (entry.level) {
-    case 2:
-        show(entry, true);
-        if (alreadyHovered)
-            return;
-        HoverItem() = entry.id;
-        restoreOthers();
-        return;
-    case 3:
-        if (alreadyHovered)
-            return;
-        show(entry, true);
-        restoreOthers();
-        HoverItem() = entry.id;
-        return;
-    default:
-        if (arrowMarks(entry) || alreadyHovered)
-            return;
-        show(entry, true);
-        HoverItem() = entry.id;
     }
+    if (effect.becomesHovered)
+        HoverItem() = entry.id;
 }
 
 void SectionMenu::hoverEntry(const QString& entryImage)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/menu_layout.h"
+#include "shell/menu_rules.h"
 #include "shell/menu_tables.h"
 
 #include <QObject>
@@ -38,11 +38,14 @@ public:
     // ends above it and the headers below the open level follow it.
     void followWindowHeight(int toolBarTop, int plateTop);
 
+signals:
+    void aboutClicked();
+
+private:
     Picture* picture(const QString& name) const;
     QLabel* label(const QString& name) const;
     QWidget* panel(int level) const;
 
-private:
     void buildLevel(const MenuLevel& level);
     void buildEntry(const MenuEntry& entry);
     void buildToolBar();

@@ -1,4 +1,4 @@
-#include "shell/menu_layout.h"
+#include "shell/menu_rules.h"
 
 namespace {
 
@@ -41,4 +41,16 @@ LowerHeaderTops headerTopsFollowingPlate(int openLevel, int plateTop, const Lowe
             ofLevel(tops, level) = level == 4 ? onPlate(plateTop) : above(ofLevel(tops, level + 1));
     }
     return tops;
+}
+
+HoverEffect hoverEffect(int level, bool alreadyHovered, bool markedByArrow)
+{
+    switch (level) {
+    case 2:
+        return {true, !alreadyHovered, !alreadyHovered};
+    case 3:
+        return alreadyHovered ? HoverEffect{false, false, false} : HoverEffect{true, true, true};
+    default:
+        return alreadyHovered || markedByArrow ? HoverEffect{false, false, false} : HoverEffect{true, false, true};
+    }
 }

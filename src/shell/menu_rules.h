@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+// The section menu's rules, apart from its widgets.
+
 // Where the menu's level headers go. Level 1's header never moves; the
 // headers of levels 2 to 4 sit at their designed tops down to the open
 // level, and the ones below it stack upwards from the version plate, 28
@@ -23,3 +25,16 @@ LowerHeaderTops headerTopsOnOpening(int level, int plateTop, const LowerHeaderTo
 // The tops after the plate moved to `plateTop` (the window was resized)
 // while `openLevel` is open: every header but the open level's follows.
 LowerHeaderTops headerTopsFollowingPlate(int openLevel, int plateTop, const LowerHeaderTops& current);
+
+// What the pointer over an entry does. An entry of level 2 lights up on
+// every move; one of level 3 once, when the pointer arrives; on levels 1 and
+// 4 the entry the arrow marks stays as it is. Lighting an entry of levels 2
+// and 3 puts the others of its level back to rest, except the one the arrow
+// marks.
+struct HoverEffect {
+    bool highlight;
+    bool restoreOthers;
+    bool becomesHovered;
+    friend bool operator==(const HoverEffect&, const HoverEffect&) = default;
+};
+HoverEffect hoverEffect(int level, bool alreadyHovered, bool markedByArrow);
