@@ -9,7 +9,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
-#include "widgets/named_bitmaps.h"
+#include "widgets/pictures.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,17 +35,6 @@ constexpr QSize FrameSize{63, 55};
 constexpr QPoint ThumbnailInFrame{3, 3};
 constexpr QSize ThumbnailSize{57, 49};
 constexpr int ThumbnailLabelTop = 78;
-
-const QString CreamPanel = QStringLiteral("QFrame { background: #fffdf8; border: 1px solid #d6c8ad; }");
-const QString Tile = QStringLiteral("QFrame { background: white; border: 1px solid #e2d5bd; }");
-
-QFrame* createPanel(const char* name, const QString& style, QWidget* parent, QRect bounds)
-{
-    auto* panel = named(new QFrame(parent), name);
-    panel->setStyleSheet(style);
-    panel->setGeometry(bounds);
-    return panel;
-}
 
 QRect thumbnailBounds(int thumbnail)
 {
@@ -84,9 +73,9 @@ void PictureCardsPage::buildControls()
 // The thumbnail strip with its buttons, and the category box beside it.
 void PictureCardsPage::buildStrip()
 {
-    createPanel("panel_ktsz1", CreamPanel, this, {8, 10, 580, 96});
+    createPanel(QStringLiteral("panel_ktsz1"), this, {8, 10, 580, 96});
     for (int k = 1; k <= StripLength; ++k) {
-        createPanel("", Tile, this, thumbnailBounds(k).adjusted(-1, -1, 1, 1));
+        createPanel(QString(), this, thumbnailBounds(k).adjusted(-1, -1, 1, 1), PanelLook::Tile);
         Picture* thumbnail = new Picture(QStringLiteral("img_small%1").arg(k), this, true);
         thumbnail->setGeometry(thumbnailBounds(k));
         thumbnail->setCursor(Qt::PointingHandCursor);
@@ -110,7 +99,7 @@ void PictureCardsPage::buildStrip()
     btn_small_next->setArrowType(Qt::RightArrow);
     btn_small_next->setGeometry(547, 33, 30, 34);
 
-    createPanel("panel_ktsz2", CreamPanel, this, {600, 10, 172, 96});
+    createPanel(QStringLiteral("panel_ktsz2"), this, {600, 10, 172, 96});
     createLabel(QStringLiteral("label_ktsz1"), QStringLiteral("类别"), this, designFont(QStringLiteral("MS Song"), 16),
                 {614, 20, 144, 24});
     cmb_lb = named(new QComboBox(this), "cmb_lb");
@@ -123,20 +112,16 @@ void PictureCardsPage::buildStrip()
 // The large picture with the card buttons under it, and the card's texts.
 void PictureCardsPage::buildCardView()
 {
-    createPanel("panel_ktsz3", CreamPanel, this, {8, 120, 295, 247});
+    createPanel(QStringLiteral("panel_ktsz3"), this, {8, 120, 295, 247});
     img_tp = new Picture(QStringLiteral("img_tp"), this, true);
     img_tp->setGeometry(19, 131, 273, 225);
 
     const QFont song = designFont(QStringLiteral("MS Song"), 16);
-    btn_ktsz_pre = named(new QPushButton(QStringLiteral("上一个"), this), "btn_ktsz_pre");
-    btn_ktsz_pre->setFont(song);
-    btn_ktsz_pre->setGeometry(19, 382, 124, 32);
+    btn_ktsz_pre = createButton(QStringLiteral("btn_ktsz_pre"), QStringLiteral("上一个"), this, song, {19, 382, 124, 32});
     btn_ktsz_pre->setEnabled(false);
-    btn_ktsz_next = named(new QPushButton(QStringLiteral("下一个"), this), "btn_ktsz_next");
-    btn_ktsz_next->setFont(song);
-    btn_ktsz_next->setGeometry(168, 382, 124, 32);
+    btn_ktsz_next = createButton(QStringLiteral("btn_ktsz_next"), QStringLiteral("下一个"), this, song, {168, 382, 124, 32});
 
-    createPanel("panel_ktsz4", CreamPanel, this, {318, 120, 454, 294});
+    createPanel(QStringLiteral("panel_ktsz4"), this, {318, 120, 454, 294});
     lbl_tpmc = createLabel(QStringLiteral("lbl_tpmc"), QString(), this, designFont(QStringLiteral("MS Song"), 40),
                            {334, 136, 422, 72}, Qt::AlignCenter);
     lbl_tpmc->setCursor(Qt::PointingHandCursor);
@@ -152,10 +137,7 @@ void PictureCardsPage::buildCardView()
     lbl_pinyin = createRow("label_ktsz4", "拼音", "lbl_pinyin", 336);
     setTextColour(lbl_pinyin, QColor(0x2f, 0x8f, 0x7f));
 
-    TntImage8 = new Picture(QStringLiteral("TntImage8"), this, true);
-    TntImage8->setPicture(NamedBitmap(QStringLiteral("ld_model")));
-    TntImage8->setGeometry(708, 330, 44, 44);
-    TntImage8->setCursor(Qt::PointingHandCursor);
+    TntImage8 = createPictureButton(QStringLiteral("TntImage8"), QStringLiteral("ld_model"), this, {708, 330, 44, 44});
 }
 
 void PictureCardsPage::connectHandlers()

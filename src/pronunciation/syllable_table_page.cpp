@@ -42,17 +42,9 @@ void SyllableTablePage::buildControls()
 {
     StringGrid1 = createStudyGrid(QStringLiteral("StringGrid1"), this, 2, {16, 13});
 
-    TntListBox2 = new QListWidget(this);
-    TntListBox2->setObjectName(QStringLiteral("TntListBox2"));
-    TntListBox2->setFont(designFont(QStringLiteral("Times New Roman"), 16));
-    TntListBox2->setGeometry(159, 13, 103, 436);
-    TntListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    TntListBox2->setUniformItemSizes(true);
-
-    TntShape2 = new QFrame(this);
-    TntShape2->setObjectName(QStringLiteral("TntShape2"));
-    TntShape2->setStyleSheet(QStringLiteral("#TntShape2 { background: #fffdf8; border: 1px solid #d6c8ad; }"));
-    TntShape2->setGeometry(274, 13, 324, 186);
+    TntListBox2 = createList(QStringLiteral("TntListBox2"), this, designFont(QStringLiteral("Times New Roman"), 16),
+                             {159, 13, 103, 436});
+    TntShape2 = createPanel(QStringLiteral("TntShape2"), this, {274, 13, 324, 186});
     TntLabel20 = createLabel(QStringLiteral("TntLabel20"), QStringLiteral("ba"), this,
                              designFont(QStringLiteral("Times New Roman"), 107, true), {287, 5, 313, 169});
     lbl_pddz = createLabel(QStringLiteral("lbl_pddz"), QStringLiteral("巴"), this,

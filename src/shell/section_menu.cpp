@@ -10,6 +10,7 @@
 #include "shell/navigation_state.h"
 #include "platform/errors/guard.h"
 #include "widgets/page.h"
+#include "widgets/pictures.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -56,9 +57,8 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
     frame->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #e2d5bd; border-radius: 6px; }"));
     frame->setGeometry(10, 55, 187, 500);
     frame_ = frame;
-    plate_ = new Picture(QStringLiteral("Image23"), window, true);
-    plate_->setPicture(NamedBitmap(QStringLiteral("version_plate")));
-    plate_->setGeometry(HeaderLeft, 0, HeaderSize.width(), 30);
+    plate_ = createPicture(QStringLiteral("Image23"), QStringLiteral("version_plate"), window,
+                           {HeaderLeft, 0, HeaderSize.width(), 30});
     for (const MenuLevel& level : MenuLevels)
         buildLevel(level);
     for (const MenuEntry& entry : MenuEntries)
@@ -70,10 +70,8 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
 
 void SectionMenu::buildLevel(const MenuLevel& level)
 {
-    auto* header = new Picture(level.header, window_, true);
-    header->setPicture(NamedBitmap(QStringLiteral("level_bar")));
-    header->setGeometry(QRect(QPoint(HeaderLeft, FirstHeaderTop), HeaderSize));
-    header->setCursor(Qt::PointingHandCursor);
+    createPictureButton(level.header, QStringLiteral("level_bar"), window_,
+                        QRect(QPoint(HeaderLeft, FirstHeaderTop), HeaderSize));
     QLabel* caption = createLabel(level.headerLabel, level.caption, window_, designFont(QStringLiteral("MS Song"), 15),
                                   {HeaderLeft, FirstHeaderLabelTop, HeaderSize.width(), 16}, Qt::AlignCenter);
     caption->setCursor(Qt::PointingHandCursor);
@@ -81,9 +79,8 @@ void SectionMenu::buildLevel(const MenuLevel& level)
     auto* panelWidget = new QWidget(window_);
     panelWidget->setObjectName(level.panel);
     panelWidget->setGeometry(level.panelBounds);
-    auto* background = new Picture(level.panel + QStringLiteral("_background"), panelWidget, true);
-    background->setPicture(NamedBitmap(QStringLiteral("menu_panel")));
-    background->setGeometry(panelWidget->rect());
+    createPicture(level.panel + QStringLiteral("_background"), QStringLiteral("menu_panel"), panelWidget,
+                  panelWidget->rect());
 
     auto* arrow = new Picture(level.arrow, panelWidget);
     arrow->setPicture(NamedBitmap(QStringLiteral("arrow")));
