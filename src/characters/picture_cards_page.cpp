@@ -119,7 +119,8 @@ void PictureCardsPage::buildCardView()
     const QFont song = designFont(QStringLiteral("MS Song"), 16);
     btn_ktsz_pre = createButton(QStringLiteral("btn_ktsz_pre"), QStringLiteral("上一个"), this, song, {19, 382, 124, 32});
     btn_ktsz_pre->setEnabled(false);
-    btn_ktsz_next = createButton(QStringLiteral("btn_ktsz_next"), QStringLiteral("下一个"), this, song, {168, 382, 124, 32});
+    btn_ktsz_next =
+        createButton(QStringLiteral("btn_ktsz_next"), QStringLiteral("下一个"), this, song, {168, 382, 124, 32});
 
     createPanel(QStringLiteral("panel_ktsz4"), this, {318, 120, 454, 294});
     lbl_tpmc = createLabel(QStringLiteral("lbl_tpmc"), QString(), this, designFont(QStringLiteral("MS Song"), 40),

@@ -89,8 +89,10 @@ void SingleCharactersPage::buildControls()
                                           {16, 64, 150, 26}, true);
 
     auto* bookmark = createGroup(QStringLiteral("group_dzxx4"), QStringLiteral("学习书签"), this, {586, 410, 176, 110});
-    button_dzxx1 = createButton(QStringLiteral("button_dzxx1"), QStringLiteral("保存"), bookmark, song, {16, 30, 144, 28});
-    button_dzxx2 = createButton(QStringLiteral("button_dzxx2"), QStringLiteral("打开"), bookmark, song, {16, 66, 144, 28});
+    button_dzxx1 =
+        createButton(QStringLiteral("button_dzxx1"), QStringLiteral("保存"), bookmark, song, {16, 30, 144, 28});
+    button_dzxx2 =
+        createButton(QStringLiteral("button_dzxx2"), QStringLiteral("打开"), bookmark, song, {16, 66, 144, 28});
 
     Timer4 = named(new QTimer(this), "Timer4");
     Timer4->setInterval(2000);

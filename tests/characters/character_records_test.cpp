@@ -104,9 +104,11 @@ TEST(CharacterList, SteppingBackNeverPassesTheFirstCharacter)
         int previous;
         bool wayBackBefore;
     };
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    constexpr int Highest = std::numeric_limits<int>::max();
     const Case cases[] = {
-        {7, 5, true}, {3, 1, true}, {1, 1, false}, {2, 1, false}, {0, 1, false}, {-1, 1, false},
-        {std::numeric_limits<int>::min(), 1, false}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 2, true},
+        {7, 5, true},      {3, 1, true},  {1, 1, false}, {2, 1, false}, {0, 1, false}, {-1, 1, false},
+        {Lowest, 1, false}, {Highest, Highest - 2, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(previousCharacterPosition(c.position), c.previous) << c.position;
