@@ -22,7 +22,3 @@ protected:
 private:
     QString recordingPath_;
 };
-
-// The stem of the model recording of the final at an index ("ei1"); empty
-// outside the table.
-QString finalModelRecording(int index);

@@ -19,7 +19,3 @@ protected:
     void gridClick() override { TntStringGrid1Click(); }
     void speakerClick() override { Image5Click(); }
 };
-
-// The stem of the model recording of the initial at an index ("bo1"); empty
-// outside the table.
-QString initialModelRecording(int index);
