@@ -82,7 +82,8 @@ TEST(SoundModels, ExamplesFillTheirRows)
     const Case finals[] = {{0, 6, 0, 0}, {2, 6, 0, 2}, {3, 6, 1, 0}, {5, 6, 1, 2}, {3, 4, 1, 0}, {1, 2, 0, 1}};
     for (const Case& c : finals) {
         EXPECT_EQ(finalExampleAt(c.k, c.count).x(), finalExampleAt(c.column, c.count).x()) << c.k << "/" << c.count;
-        EXPECT_EQ(finalExampleAt(c.k, c.count).y() > finalExampleAt(0, c.count).y(), c.row == 1) << c.k << "/" << c.count;
+        const bool secondRow = finalExampleAt(c.k, c.count).y() > finalExampleAt(0, c.count).y();
+        EXPECT_EQ(secondRow, c.row == 1) << c.k << "/" << c.count;
     }
 }
 
