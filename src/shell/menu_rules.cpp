@@ -54,3 +54,12 @@ HoverEffect hoverEffect(int level, bool alreadyHovered, bool markedByArrow)
         return alreadyHovered || markedByArrow ? HoverEffect{false, false, false} : HoverEffect{true, false, true};
     }
 }
+
+PageSetUp pageSetUpMoment(const QString& entryImage)
+{
+    if (entryImage == QLatin1String("Img_xxhz"))
+        return PageSetUp::BeforeShowing;
+    if (entryImage == QLatin1String("Img_smxx") || entryImage == QLatin1String("Img_ymxx"))
+        return PageSetUp::BeforeClick;
+    return PageSetUp::Last;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 
@@ -38,3 +40,9 @@ struct HoverEffect {
     friend bool operator==(const HoverEffect&, const HoverEffect&) = default;
 };
 HoverEffect hoverEffect(int level, bool alreadyHovered, bool markedByArrow);
+
+// When, among a chosen entry's steps, its page sets itself up: the writing
+// page before it is shown, the sound pages after the arrow moved and before
+// the click sounds, every other page last.
+enum class PageSetUp { BeforeShowing, BeforeClick, Last };
+PageSetUp pageSetUpMoment(const QString& entryImage);

@@ -281,23 +281,20 @@ void SectionMenu::chooseEntry(const QString& entryImage)
     runEntrySteps(*entry);
 }
 
-// The writing page is set up before it shows, the sound pages between the
-// arrow and the click, every other page last.
 void SectionMenu::runEntrySteps(const MenuEntry& entry)
 {
-    const bool writingPage = entry.image == QLatin1String("Img_xxhz");
-    const bool soundPage = entry.image == QLatin1String("Img_smxx") || entry.image == QLatin1String("Img_ymxx");
-    if (writingPage)
+    const PageSetUp moment = pageSetUpMoment(entry.image);
+    if (moment == PageSetUp::BeforeShowing)
         setUpPage(entry);
     if (!entry.page.isEmpty())
         pages_->setActivePage(entry.page);
     moveArrow(entry.level, entry.arrowTop);
-    if (soundPage)
+    if (moment == PageSetUp::BeforeClick)
         setUpPage(entry);
     ClickSound(EntrySound);
     if (entry.image == QLatin1String("Img_smxx"))
         QCoreApplication::processEvents();
-    if (!soundPage && !writingPage)
+    if (moment == PageSetUp::Last)
         setUpPage(entry);
 }
 
