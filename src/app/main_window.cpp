@@ -29,7 +29,6 @@
 #include "pronunciation/sound_study_page.h"
 #include "pronunciation/syllable_table_page.h"
 #include "settings/settings.h"
-#include "widgets/named_bitmaps.h"
 #include "shell/navigation_state.h"
 #include "shell/section_menu.h"
 #include "shell/window_frame.h"

@@ -15,7 +15,6 @@ public:
     Page(const QString& caption, const QString& backgroundName, QWidget* parent);
 
     const QString& caption() const { return caption_; }
-    Picture* background() const { return background_; }
 
     // Fills the page from the content pack, once, after the window has its
     // language.
