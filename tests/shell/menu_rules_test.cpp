@@ -42,10 +42,11 @@ TEST(MenuHeaders, FollowingThePlateKeepsTheOpenLevelsHeader)
         const LowerHeaderTops opened = headerTopsOnOpening(level, 500, Anywhere);
         const LowerHeaderTops moved = headerTopsFollowingPlate(level, 700, opened);
         for (int header = 2; header <= 4; ++header) {
-            if (header == level)
+            if (header == level) {
                 EXPECT_EQ(ofLevel(moved, header), ofLevel(opened, header)) << level;
-            else if (header > level)
+            } else if (header > level) {
                 EXPECT_EQ(ofLevel(moved, header).bar, ofLevel(opened, header).bar + 200) << level << " " << header;
+            }
         }
     }
     // With the first level open every header follows, just as on opening.
