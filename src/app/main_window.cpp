@@ -4,15 +4,12 @@
 #include "app/audio_setup.h"
 #include "widgets/recording_panel.h"
 #include "characters/hsk_page.h"
-#include "characters/picture_cards.h"
 #include "characters/picture_cards_page.h"
 #include "characters/pinyin_conversion_page.h"
 #include "characters/reading_corner_page.h"
 #include "characters/single_characters_page.h"
 #include "characters/writing_page.h"
-#include "content/app_dir.h"
 #include "content/content_strings.h"
-#include "content/text_readers.h"
 #include "i18n/apply_language.h"
 #include "lessons/dialogues_page.h"
 #include "lessons/lessons_page.h"
@@ -26,18 +23,16 @@
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/notebook.h"
 #include "platform/widgets/picture.h"
-#include "platform/widgets/string_grid.h"
-#include "pinyin/pinyin_grid.h"
-#include "pinyin/pinyin_tables.h"
 #include "pronunciation/exercises_page.h"
 #include "pronunciation/finals_page.h"
 #include "pronunciation/initials_page.h"
+#include "pronunciation/sound_study_page.h"
 #include "pronunciation/syllable_table_page.h"
 #include "settings/settings.h"
-#include "widgets/named_bitmaps.h"
 #include "shell/navigation_state.h"
 #include "shell/section_menu.h"
 #include "shell/window_frame.h"
+#include "widgets/hover_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,7 +40,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -56,19 +50,10 @@ namespace {
 // The version plate sits just above the tool bar.
 constexpr int VersionPlateHeight = 30;
 
-// The background pictures of the pages after the first, which follow its width.
-const char* const FollowingBackgrounds[] = {"img1", "Img2", "img5", "img4", "img6", "img7", "img8",
-                                            "img9", "Img10", "img11", "img12", "imgdh", "img_zh"};
-
-Picture* createButtonPicture(const QString& name, const QString& bitmap, const QString& tip, QWidget* parent)
-{
-    auto* picture = new Picture(name, parent);
-    picture->setPicture(NamedBitmap(bitmap));
-    picture->resize(picture->picture().size());
-    picture->setCursor(Qt::PointingHandCursor);
-    picture->setToolTip(tip);
-    return picture;
-}
+// The size button shows what it will do: restore a full-size window, or
+// fill the screen with a restored one.
+const HoverButton::Looks RestoreLooks{QStringLiteral("zdh2"), QStringLiteral("zdh5"), QStringLiteral("zdh1")};
+const HoverButton::Looks FillLooks{QStringLiteral("zdh3"), QStringLiteral("zdh6"), QStringLiteral("zdh4")};
 
 QString quitQuestionFor(int systemLanguageId)
 {
@@ -136,9 +121,13 @@ void MainWindow::buildControls()
     setTextColour(lbl_hint, QColor(0x7a, 0x8a, 0x9e));
     lbl_hint->setGeometry(16, 0, 420, 20);
 
-    img_zhx = createButtonPicture(QStringLiteral("img_zhx"), QStringLiteral("zhx1"), QStringLiteral("Minimize"), this);
-    img_zdh = createButtonPicture(QStringLiteral("img_zdh"), QStringLiteral("zdh2"), QStringLiteral("Maximum"), this);
-    img_close = createButtonPicture(QStringLiteral("img_close"), QStringLiteral("gb1"), QStringLiteral("Close"), this);
+    img_zhx = new HoverButton(QStringLiteral("img_zhx"),
+                              {QStringLiteral("zhx1"), QStringLiteral("zxh3"), QStringLiteral("zhx2")},
+                              QStringLiteral("Minimize"), this);
+    img_zdh = new HoverButton(QStringLiteral("img_zdh"), RestoreLooks, QStringLiteral("Maximum"), this);
+    img_close = new HoverButton(QStringLiteral("img_close"),
+                                {QStringLiteral("gb1"), QStringLiteral("gb3"), QStringLiteral("gb2")},
+                                QStringLiteral("Close"), this);
 
     sectionMenu_ = new SectionMenu(this, Notebook1, lbl_hint, [this] { return LanguageSetting(); });
     panel_ld = new RecordingPanel(this);
@@ -148,31 +137,22 @@ void MainWindow::buildControls()
     TntLabel10->raise();
     lbl_ver->raise();
     panel_ld->raise();
-    img_help = findChild<Picture*>(QStringLiteral("img_help"));
-    Img_about = findChild<Picture*>(QStringLiteral("Img_about"));
-
 }
 
-// The pages' own set-up when their menu entry is chosen, and their record
-// buttons.
+QList<Page*> MainWindow::pages() const
+{
+    return Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly);
+}
+
+// The record buttons open the recording panel; a page may ask for one of
+// the menu's entries.
 void MainWindow::bindPages()
 {
-    auto* initials = findChild<InitialsPage*>();
-    auto* finals = findChild<FinalsPage*>();
-    for (SoundStudyPage* page : std::initializer_list<SoundStudyPage*>{initials, finals})
-        page->setRecordButtonAction([this] { panel_ld->imgShengmuClick(); });
-    sectionMenu_->setEntrySetUp(QStringLiteral("Img_smxx"),
-                                [this, initials] { runGuarded(this, [initials] { initials->TntStringGrid1Click(); }); });
-    sectionMenu_->setEntrySetUp(QStringLiteral("Img_ymxx"),
-                                [this, finals] { runGuarded(this, [finals] { finals->TntStringGrid2Click(); }); });
-    // The card's name leads back to the page's menu entry.
-    connect(MouseEvents::of(findChild<PictureCardsPage*>()->lbl_tpmc), &MouseEvents::clicked, sectionMenu_,
-            [this] { sectionMenu_->chooseEntry(QStringLiteral("Img_ktsz")); });
-    auto* exercises = findChild<ExercisesPage*>();
-    sectionMenu_->setEntrySetUp(QStringLiteral("img_pylx"),
-                                [this, exercises] { runGuarded(this, [exercises] { exercises->img_pylxClick(); }); });
-    auto* reading = findChild<ReadingCornerPage*>();
-    sectionMenu_->setEntrySetUp(QStringLiteral("Img_kyyd"), [reading] { reading->Img_kyydClick(); });
+    for (Page* page : pages()) {
+        connect(page, &Page::menuEntryWanted, sectionMenu_, &SectionMenu::chooseEntry);
+        if (auto* soundPage = qobject_cast<SoundStudyPage*>(page))
+            connect(soundPage, &SoundStudyPage::recordButtonClicked, panel_ld, &RecordingPanel::imgShengmuClick);
+    }
 }
 
 void MainWindow::buildLanguageActions()
@@ -210,20 +190,10 @@ void MainWindow::connectHandlers()
     connect(titleMiddle, &MouseEvents::doubleClicked, this, &MainWindow::img_zdhClick);
     connect(MouseEvents::of(frame_->Img21), &MouseEvents::moved, sectionMenu_, &SectionMenu::hoverToolBar);
     connect(MouseEvents::of(frame_->Imgd12), &MouseEvents::moved, this, &MainWindow::Imgd12MouseMove);
-    MouseEvents* minimise = MouseEvents::of(img_zhx);
-    connect(minimise, &MouseEvents::moved, this, &MainWindow::img_zhxMouseMove);
-    connect(minimise, &MouseEvents::pressed, this, &MainWindow::img_zhxMouseDown);
-    connect(minimise, &MouseEvents::released, this, &MainWindow::img_zhxMouseUp);
-    MouseEvents* size = MouseEvents::of(img_zdh);
-    connect(size, &MouseEvents::moved, this, &MainWindow::img_zdhMouseMove);
-    connect(size, &MouseEvents::pressed, this, &MainWindow::img_zdhMouseDown);
-    connect(size, &MouseEvents::clicked, this, &MainWindow::img_zdhClick);
-    connect(size, &MouseEvents::released, this, &MainWindow::img_zdhMouseUp);
-    MouseEvents* close = MouseEvents::of(img_close);
-    connect(close, &MouseEvents::moved, this, &MainWindow::img_closeMouseMove);
-    connect(close, &MouseEvents::pressed, this, &MainWindow::img_closeMouseDown);
-    connect(close, &MouseEvents::released, this, &MainWindow::img_closeMouseUp);
-    connect(MouseEvents::of(Img_about), &MouseEvents::clicked, this, &MainWindow::showAbout);
+    connect(MouseEvents::of(img_zhx), &MouseEvents::released, this, &MainWindow::showMinimized);
+    connect(MouseEvents::of(img_zdh), &MouseEvents::clicked, this, &MainWindow::img_zdhClick);
+    connect(MouseEvents::of(img_close), &MouseEvents::released, this, &MainWindow::ConfirmQuit);
+    connect(sectionMenu_, &SectionMenu::aboutClicked, this, &MainWindow::showAbout);
 }
 
 // ---------------------------------------------------------------- creation
@@ -240,27 +210,14 @@ void MainWindow::FormCreate()
 
     runGuarded(this, [this] { readStartupSettings(); });
     runGuarded(this, [this] { switchToStartupLanguage(); });
-    img_help->setPicture(NamedBitmap(QStringLiteral("help1")));
 
     CharacterPosition() = 1;
     HoverItem() = QStringLiteral("0");
     OpenLevel() = QStringLiteral("1");
 
-    sizePageBackgrounds();
-
-    fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("TntStringGrid1")), toStringList(InitialsTable), 2);
-    findChild<StringGrid*>(QStringLiteral("TntStringGrid1"))->setCurrentCell(0, 0);
-    // Here the initials page shows its first initial.
-    fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("StringGrid1")), syllableGroupKeys(), 2);
-    fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("TntStringGrid2")), toStringList(FinalsTable), 3);
-
     runGuarded(this, [] { LoadContentStrings(); });
-
-    loadPictureCardLists();
-    for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
+    for (Page* page : pages())
         runGuarded(this, [page] { page->startUp(); });
-    // Here the update check runs when [start] update asks for it. (The
-    // exercises page's slots and speakers are made with the page itself.)
 
     closeSplash();
 }
@@ -278,30 +235,6 @@ void MainWindow::switchToStartupLanguage()
     const int value = settingToInt(LanguageSetting());
     if (const std::optional<Language> language = mainWindowLanguageForSetting(value, systemDefaultLanguageId()))
         SwitchLanguage(*language);
-}
-
-// The categories, the first of them selected, and the cards of the first
-// category; each list that is missing is reported on its own.
-void MainWindow::loadPictureCardLists()
-{
-    auto* cards = findChild<PictureCardsPage*>();
-    runGuarded(this, [cards] {
-        cards->cmb_lb->addItems(LoadLineList(categoryListPath()));
-        cards->cmb_lb->setCurrentIndex(0);
-    });
-    runGuarded(this, [cards] {
-        cards->lst_js->addItems(LoadLineList(AppDir() + QStringLiteral("data\\picture\\fruit\\fruit-list.txt")));
-    });
-}
-
-void MainWindow::sizePageBackgrounds()
-{
-    Picture* first = findChild<Picture*>(QStringLiteral("img0"));
-    first->resize(width() - 220, Notebook1->height());
-    for (const char* name : FollowingBackgrounds) {
-        if (auto* background = findChild<Picture*>(QLatin1String(name)))
-            background->resize(first->width(), background->height());
-    }
 }
 
 void MainWindow::closeSplash()
@@ -322,7 +255,6 @@ void MainWindow::showOnScreen()
 
 void MainWindow::FormDestroy()
 {
-    // Here the dictionary worker's handle is closed.
     CloseAudio(panel_ld);
 }
 
@@ -351,24 +283,21 @@ void MainWindow::FormResize()
     Notebook1->setGeometry(frame_->Img201->width(), frame_->Imgd11->height(),
                            w - frame_->Img201->width() - frame_->Imgd12->width() + 5,
                            h - frame_->Imgd11->height() - frame_->Img21->height());
-    for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
-        page->background()->resize(Notebook1->width() + 5, Notebook1->height());
     img_zhx->move(w - 96, 12);
     img_zdh->move(w - 69, 12);
     img_close->move(w - 42, 12);
     ComboBox1->move(w - 195, 12);
     lbl_hint->move(lbl_hint->x(), h - 25);
-    for (const ToolButton& button : ToolButtons) {
-        Picture* picture = sectionMenu_->picture(button.image);
-        picture->move(picture->x(), h - 36);
-    }
-    QWidget* plate = sectionMenu_->picture(QStringLiteral("Image23"));
-    plate->move(plate->x(), plateTop);
+    sectionMenu_->followWindowHeight(h - 36, plateTop);
     TntLabel10->move(TntLabel10->x(), plateTop + 8);
     lbl_ver->move(lbl_ver->x(), plateTop + 8);
-    sectionMenu_->placeHeadersBelowOpenLevel();
-    if (auto* frame = findChild<QWidget*>(QStringLiteral("Shape1")))
-        frame->resize(frame->width(), plateTop - 70);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        img_zdh->setLooks(isFullSize() ? RestoreLooks : FillLooks);
+    QWidget::changeEvent(event);
 }
 
 // ---------------------------------------------------------------- language
@@ -387,32 +316,10 @@ void MainWindow::SwitchLanguage(Language language)
 {
     ApplyLanguage(this, languageInfo(language).mainWindowFile, MenuItems::Include);
     ComboBox1->setCurrentIndex(int(language));
-    applyLanguageLayout(language);
     sectionMenu_->fitCaptions();
     fitText(TntLabel10, designFont(QStringLiteral("Arial"), 13));
-    for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
+    for (Page* page : pages())
         page->languageSwitched(language);
-}
-
-// Each language has room for different caption widths on the conversion,
-// HSK and writing pages.
-void MainWindow::applyLanguageLayout(Language language)
-{
-    if (language == Language::Japanese)
-        return;
-    const bool english = language == Language::English;
-    if (auto* radio = findChild<QWidget*>(QStringLiteral("radio_pyzh1")))
-        radio->move(english ? 2 : 24, radio->y());
-    for (const char* name : {"hsk_xh", "hsk_py", "hsk_cx", "hsk_english"}) {
-        if (auto* field = findChild<QWidget*>(QLatin1String(name)))
-            field->setGeometry(english ? 128 : 60, field->y(), english ? 176 : 245, field->height());
-    }
-    if (auto* lessons = findChild<QComboBox*>(QStringLiteral("TntComboBox1")); lessons && english) {
-        lessons->clear();
-        for (int lesson = 1; lesson <= 10; ++lesson)
-            lessons->addItem(QStringLiteral("Lesson %1").arg(lesson));
-        lessons->setCurrentIndex(0);
-    }
 }
 
 void MainWindow::menu_21Click()
@@ -460,15 +367,14 @@ void MainWindow::Imgd11MouseDown(Qt::MouseButton button)
 
 void MainWindow::resetWindowButtons()
 {
-    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx1")));
-    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh2") : QStringLiteral("zdh3")));
-    img_close->setPicture(NamedBitmap(QStringLiteral("gb1")));
+    for (HoverButton* button : {img_zhx, img_zdh, img_close})
+        button->showRest();
 }
 
 void MainWindow::Imgd12MouseMove()
 {
-    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx1")));
-    img_close->setPicture(NamedBitmap(QStringLiteral("gb1")));
+    img_zhx->showRest();
+    img_close->showRest();
 }
 
 // The window counts as maximised while it is maximised or minimised.
@@ -477,66 +383,15 @@ bool MainWindow::isFullSize() const
     return windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
 }
 
-void MainWindow::img_zhxMouseMove()
-{
-    img_zhx->setPicture(NamedBitmap(QStringLiteral("zxh3")));
-}
-
-void MainWindow::img_zhxMouseDown()
-{
-    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx2")));
-}
-
-void MainWindow::img_zhxMouseUp()
-{
-    img_zhx->setPicture(NamedBitmap(QStringLiteral("zhx1")));
-    showMinimized();
-}
-
-void MainWindow::img_zdhMouseMove()
-{
-    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh5") : QStringLiteral("zdh6")));
-}
-
-void MainWindow::img_zdhMouseDown()
-{
-    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh1") : QStringLiteral("zdh4")));
-}
-
 void MainWindow::img_zdhClick()
 {
     if (windowState() & Qt::WindowMaximized) {
-        img_zdh->setPicture(NamedBitmap(QStringLiteral("ZDH3")));
         showNormal();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, NormalSize, screen));
     } else {
-        img_zdh->setPicture(NamedBitmap(QStringLiteral("ZDH2")));
         showOnScreen();
     }
-}
-
-void MainWindow::img_zdhMouseUp()
-{
-    img_zdh->setPicture(NamedBitmap(isFullSize() ? QStringLiteral("zdh2") : QStringLiteral("zdh3")));
-}
-
-// ---------------------------------------------------------------- quitting
-
-void MainWindow::img_closeMouseMove()
-{
-    img_close->setPicture(NamedBitmap(QStringLiteral("gb3")));
-}
-
-void MainWindow::img_closeMouseDown()
-{
-    img_close->setPicture(NamedBitmap(QStringLiteral("gb2")));
-}
-
-void MainWindow::img_closeMouseUp()
-{
-    img_close->setPicture(NamedBitmap(QStringLiteral("gb1")));
-    ConfirmQuit();
 }
 
 void MainWindow::ConfirmQuit()

@@ -13,6 +13,8 @@ class RecordingPanel;
 class SectionMenu;
 class WindowFrame;
 class Notebook;
+class Page;
+class HoverButton;
 class Picture;
 class Splash;
 
@@ -56,38 +58,28 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
     void buildLanguageActions();
     void connectHandlers();
     void bindPages();
+    QList<Page*> pages() const;
 
     void readStartupSettings();
     void switchToStartupLanguage();
-    void sizePageBackgrounds();
-    void loadPictureCardLists();
     void closeSplash();
     void FormDestroy();
     void FormResize();
 
     void TntComboBox2Change(int item);
-    void applyLanguageLayout(Language language);
     bool isFullSize() const;
     void Imgd11MouseMove();
     void Imgd11MouseDown(Qt::MouseButton button);
     void Imgd12MouseMove();
     void resetWindowButtons();
-    void img_zhxMouseMove();
-    void img_zhxMouseDown();
-    void img_zhxMouseUp();
-    void img_zdhMouseMove();
-    void img_zdhMouseDown();
     void img_zdhClick();
-    void img_zdhMouseUp();
-    void img_closeMouseMove();
-    void img_closeMouseDown();
-    void img_closeMouseUp();
 
     Splash* splash_;
 
@@ -97,11 +89,9 @@ private:
     QComboBox* ComboBox1;
     QLineEdit* yy;
     QLabel* lbl_hint;
-    Picture* img_zhx;
-    Picture* img_zdh;
-    Picture* img_close;
-    Picture* img_help;
-    Picture* Img_about;
+    HoverButton* img_zhx;
+    HoverButton* img_zdh;
+    HoverButton* img_close;
     QMenu* TntPopupMenu1;
     QAction* menu_21;
     QAction* menu_22;

@@ -50,6 +50,16 @@ int steppedPosition(int position, int step)
     return int(std::clamp<qint64>(stepped, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+int previousCharacterPosition(int position)
+{
+    return std::max(1, steppedPosition(position, -2));
+}
+
+bool hasCharacterBefore(int position)
+{
+    return position > 2;
+}
+
 int bookmarkedPosition(int saved, qsizetype listLength)
 {
     const qint64 next = qint64(saved) + 2;

@@ -14,6 +14,14 @@ int& CharacterPosition();
 // a bookmark may hold any int, and stepping from it must not overflow.
 int steppedPosition(int position, int step);
 
+// The position one step back in list order: two code units (the character
+// and its separator) back, but never before the first character.
+int previousCharacterPosition(int position);
+
+// Whether a character lies before the one at `position`, so that a step
+// back has somewhere to go.
+bool hasCharacterBefore(int position);
+
 // The position a step continues from when the bookmark holds `saved`. A
 // saved value whose next step lands outside the list, and 0 (saving writes
 // the shown position less 2, so 0 means nothing was saved), give -1: the

@@ -21,52 +21,29 @@ namespace {
 
 constexpr int StepIntervalMs = 2000;
 
-QPlainTextEdit* createMemo(const char* name, const QString& text, QWidget* parent, const QFont& font, QRect bounds)
-{
-    auto* memo = named(new QPlainTextEdit(parent), name);
-    memo->setReadOnly(true);
-    memo->setFont(font);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setGeometry(bounds);
-    memo->setPlainText(text);
-    return memo;
-}
-
-QLineEdit* createEdit(const char* name, const QString& text, QWidget* parent, const QFont& font, QRect bounds)
-{
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setFont(font);
-    edit->setGeometry(bounds);
-    edit->setText(text);
-    edit->setCursorPosition(0);
-    return edit;
-}
-
-template <typename Button>
-Button* createOption(const char* name, const QString& caption, QWidget* group, QPoint at, bool checked)
-{
-    auto* button = named(new Button(caption, group), name);
-    button->setFont(designFont(QStringLiteral("MS Song"), 14));
-    button->move(at);
-    button->adjustSize();
-    button->setChecked(checked);
-    return button;
-}
-
-QGroupBox* createGroup(const char* name, const QString& title, QWidget* parent, QRect bounds)
-{
-    auto* group = named(new QGroupBox(title, parent), name);
-    group->setFont(designFont(QStringLiteral("MS Song"), 14));
-    group->setGeometry(bounds);
-    return group;
-}
-
 } // namespace
 
 HskPage::HskPage(QWidget* parent) : Page(QStringLiteral("hsk"), QStringLiteral("img8"), parent)
 {
     buildControls();
     connectHandlers();
+}
+
+QPlainTextEdit* HskPage::createReadOnlyMemo(const char* name, const QString& text, const QFont& font, QRect bounds)
+{
+    QPlainTextEdit* memo = createMemo(QLatin1String(name), this, font, bounds);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setPlainText(text);
+    return memo;
+}
+
+QLineEdit* HskPage::createField(const char* name, const QString& text, const QFont& font, QRect bounds)
+{
+    QLineEdit* field = createEdit(QLatin1String(name), this, font, bounds);
+    field->setText(text);
+    field->setCursorPosition(0);
+    return field;
 }
 
 void HskPage::buildControls()
@@ -76,21 +53,21 @@ void HskPage::buildControls()
 
     // The word, large and centred, then its fields with their captions. The
     // fields' left edges and widths change with the interface language.
-    hsk_nr = createMemo("hsk_nr", QStringLiteral("学习"), this, designFont(QStringLiteral("MS Song"), 56),
-                        {8, 16, 297, 110});
+    hsk_nr = createReadOnlyMemo("hsk_nr", QStringLiteral("学习"), designFont(QStringLiteral("MS Song"), 56),
+                                {8, 16, 297, 110});
     QTextOption centred = hsk_nr->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     hsk_nr->document()->setDefaultTextOption(centred);
 
     label_hsk1 = createLabel(QStringLiteral("label_hsk1"), QStringLiteral("序号"), this, song, {8, 144, 110, 24});
-    hsk_xh = createEdit("hsk_xh", QStringLiteral("1"), this, fieldFont, {60, 142, 245, 28});
+    hsk_xh = createField("hsk_xh", QStringLiteral("1"), fieldFont, {60, 142, 245, 28});
     hsk_xh->setReadOnly(true);
     label_hsk2 = createLabel(QStringLiteral("label_hsk2"), QStringLiteral("拼音"), this, song, {8, 184, 110, 24});
-    hsk_py = createEdit("hsk_py", QStringLiteral("xué xí"), this, fieldFont, {60, 182, 245, 28});
+    hsk_py = createField("hsk_py", QStringLiteral("xué xí"), fieldFont, {60, 182, 245, 28});
     label_hsk3 = createLabel(QStringLiteral("label_hsk3"), QStringLiteral("词性"), this, song, {8, 224, 110, 24});
-    hsk_cx = createEdit("hsk_cx", QStringLiteral("动、名 ( v. 、n. )"), this, song, {60, 222, 245, 28});
+    hsk_cx = createField("hsk_cx", QStringLiteral("动、名 ( v. 、n. )"), song, {60, 222, 245, 28});
     label_hsk4 = createLabel(QStringLiteral("label_hsk4"), QStringLiteral("英文"), this, song, {8, 264, 110, 24});
-    hsk_english = createMemo("hsk_english", QStringLiteral("learn; study"), this, fieldFont, {60, 262, 245, 110});
+    hsk_english = createReadOnlyMemo("hsk_english", QStringLiteral("learn; study"), fieldFont, {60, 262, 245, 110});
 
     hsk_pre = named(new QPushButton(QStringLiteral("上一个"), this), "hsk_pre");
     hsk_pre->setFont(song);
@@ -101,26 +78,33 @@ void HskPage::buildControls()
     hsk_next->setGeometry(195, 392, 110, 32);
 
     // The options, in a panel to the right that widens with the window.
-    TntShape3 = named(new QFrame(this), "TntShape3");
-    TntShape3->setStyleSheet(QStringLiteral("#TntShape3 { background: #fffdf8; border: 1px solid #d6c8ad; }"));
-    TntShape3->setGeometry(320, 13, 456, 412);
+    TntShape3 = createPanel(QStringLiteral("TntShape3"), this, {320, 13, 456, 412});
 
-    group_hsk1 = createGroup("group_hsk1", QStringLiteral("学习顺序"), this, {329, 24, 438, 84});
-    radio_hsk1 = createOption<QRadioButton>("radio_hsk1", QStringLiteral("顺序显示"), group_hsk1, {16, 26}, true);
-    radio_hsk2 = createOption<QRadioButton>("radio_hsk2", QStringLiteral("随机显示"), group_hsk1, {16, 52}, false);
+    group_hsk1 = createGroup(QStringLiteral("group_hsk1"), QStringLiteral("学习顺序"), this, {329, 24, 438, 84});
+    radio_hsk1 = createOption<QRadioButton>(QStringLiteral("radio_hsk1"), QStringLiteral("顺序显示"), group_hsk1, song,
+                                            {16, 26, 0, 0}, true);
+    radio_hsk2 = createOption<QRadioButton>(QStringLiteral("radio_hsk2"), QStringLiteral("随机显示"), group_hsk1, song,
+                                            {16, 52, 0, 0}, false);
 
-    group_hsk2 = createGroup("group_hsk2", QStringLiteral("朗读"), this, {329, 116, 438, 58});
-    check_hsk1 = createOption<QCheckBox>("check_hsk1", QStringLiteral("自动朗读"), group_hsk2, {16, 26}, true);
+    group_hsk2 = createGroup(QStringLiteral("group_hsk2"), QStringLiteral("朗读"), this, {329, 116, 438, 58});
+    check_hsk1 = createOption<QCheckBox>(QStringLiteral("check_hsk1"), QStringLiteral("自动朗读"), group_hsk2, song,
+                                         {16, 26, 0, 0}, true);
 
-    group_hsk3 = createGroup("group_hsk3", QStringLiteral("学习方式"), this, {329, 182, 438, 84});
-    radio_hsk3 = createOption<QRadioButton>("radio_hsk3", QStringLiteral("手动"), group_hsk3, {16, 26}, true);
-    radio_hsk4 = createOption<QRadioButton>("radio_hsk4", QStringLiteral("自动"), group_hsk3, {16, 52}, false);
+    group_hsk3 = createGroup(QStringLiteral("group_hsk3"), QStringLiteral("学习方式"), this, {329, 182, 438, 84});
+    radio_hsk3 = createOption<QRadioButton>(QStringLiteral("radio_hsk3"), QStringLiteral("手动"), group_hsk3, song,
+                                            {16, 26, 0, 0}, true);
+    radio_hsk4 = createOption<QRadioButton>(QStringLiteral("radio_hsk4"), QStringLiteral("自动"), group_hsk3, song,
+                                            {16, 52, 0, 0}, false);
 
-    group_hsk4 = createGroup("group_hsk4", QStringLiteral("显示"), this, {329, 274, 438, 138});
-    check_hsk2 = createOption<QCheckBox>("check_hsk2", QStringLiteral("序号"), group_hsk4, {16, 26}, true);
-    check_hsk3 = createOption<QCheckBox>("check_hsk3", QStringLiteral("拼音"), group_hsk4, {16, 52}, true);
-    check_hsk4 = createOption<QCheckBox>("check_hsk4", QStringLiteral("词性"), group_hsk4, {16, 78}, true);
-    check_hsk5 = createOption<QCheckBox>("check_hsk5", QStringLiteral("英文"), group_hsk4, {16, 104}, true);
+    group_hsk4 = createGroup(QStringLiteral("group_hsk4"), QStringLiteral("显示"), this, {329, 274, 438, 138});
+    check_hsk2 = createOption<QCheckBox>(QStringLiteral("check_hsk2"), QStringLiteral("序号"), group_hsk4, song,
+                                         {16, 26, 0, 0}, true);
+    check_hsk3 = createOption<QCheckBox>(QStringLiteral("check_hsk3"), QStringLiteral("拼音"), group_hsk4, song,
+                                         {16, 52, 0, 0}, true);
+    check_hsk4 = createOption<QCheckBox>(QStringLiteral("check_hsk4"), QStringLiteral("词性"), group_hsk4, song,
+                                         {16, 78, 0, 0}, true);
+    check_hsk5 = createOption<QCheckBox>(QStringLiteral("check_hsk5"), QStringLiteral("英文"), group_hsk4, song,
+                                         {16, 104, 0, 0}, true);
 
     Timer5 = named(new QTimer(this), "Timer5");
     Timer5->setInterval(StepIntervalMs);
@@ -130,16 +114,24 @@ void HskPage::buildControls()
     TntLabel16->hide();
 }
 
-// The option groups are wide: each option takes the width its caption needs.
-void HskPage::languageSwitched(Language)
+// English captions are longer: the fields start further right and are
+// narrower. Japanese keeps the fields where they are. The option groups are
+// wide: each option takes the width its caption needs.
+void HskPage::languageSwitched(Language language)
 {
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
              radio_hsk1, radio_hsk2, radio_hsk3, radio_hsk4, check_hsk1, check_hsk2, check_hsk3, check_hsk4, check_hsk5})
         option->adjustSize();
+    if (language == Language::Japanese)
+        return;
+    const bool english = language == Language::English;
+    for (QWidget* field : std::initializer_list<QWidget*>{hsk_xh, hsk_py, hsk_cx, hsk_english})
+        field->setGeometry(english ? 128 : 60, field->y(), english ? 176 : 245, field->height());
 }
 
-void HskPage::resizeEvent(QResizeEvent*)
+void HskPage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     TntShape3->resize(window()->width() - 560, TntShape3->height());
     const int groupWidth = TntShape3->width() - 18;
     for (QGroupBox* group : {group_hsk1, group_hsk2, group_hsk3, group_hsk4})
@@ -172,25 +164,13 @@ void HskPage::hsk_preClick()
 
 void HskPage::step(Direction direction)
 {
-    hsk_pre->setEnabled(true);
-    hsk_next->setEnabled(true);
     int& n = HskNumber();
-    if (radio_hsk1->isChecked()) {
-        // At either end the word stays and that way is closed. Before the
-        // first step (0) the way back is closed too, so the number never
-        // leaves the list's range.
-        if (direction == Direction::Forward) {
-            if (n >= HskWordCount)
-                hsk_next->setEnabled(false);
-            else
-                ++n;
-        } else {
-            if (n <= 1)
-                hsk_pre->setEnabled(false);
-            else
-                --n;
-        }
-    }
+    HskStep next{n, true, true};
+    if (radio_hsk1->isChecked())
+        next = hskStepInOrder(n, direction == Direction::Forward);
+    n = next.number;
+    hsk_pre->setEnabled(next.backOpen);
+    hsk_next->setEnabled(next.forwardOpen);
     if (radio_hsk2->isChecked())
         n = randomHskNumber();
     showRecord(n);

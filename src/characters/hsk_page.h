@@ -43,6 +43,8 @@ private:
     enum class Direction { Forward, Back };
 
     void buildControls();
+    QPlainTextEdit* createReadOnlyMemo(const char* name, const QString& text, const QFont& font, QRect bounds);
+    QLineEdit* createField(const char* name, const QString& text, const QFont& font, QRect bounds);
     void connectHandlers();
     void step(Direction direction);
     void showRecord(int n);

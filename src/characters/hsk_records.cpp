@@ -69,6 +69,13 @@ int& HskNumber()
     return number;
 }
 
+HskStep hskStepInOrder(int number, bool forward)
+{
+    if (forward)
+        return number >= HskWordCount ? HskStep{number, true, false} : HskStep{number + 1, true, true};
+    return number <= 1 ? HskStep{number, false, true} : HskStep{number - 1, true, true};
+}
+
 int randomHskNumber()
 {
     QRandomGenerator generator{quint32(QDateTime::currentMSecsSinceEpoch())};

@@ -31,6 +31,18 @@ HskRecord hskRecord(const QString& table, int n);
 // program runs.
 int& HskNumber();
 
+// One step through the list in order: the number shown next and which ways
+// stay open. At either end the number stays and that way closes; before the
+// first step (0) the way back is closed too, so the number never leaves the
+// list's range.
+struct HskStep {
+    int number;
+    bool backOpen;
+    bool forwardOpen;
+    friend bool operator==(const HskStep&, const HskStep&) = default;
+};
+HskStep hskStepInOrder(int number, bool forward);
+
 // A word number drawn uniformly from 1 to HskWordCount by a generator
 // seeded from the clock.
 int randomHskNumber();

@@ -27,6 +27,26 @@ CardFields cardFields(const QString& line, qsizetype reach)
     return {line.left(firstComma), rest.left(secondComma), rest.mid(secondComma + 1, CardPinyinLength)};
 }
 
+int cardOnThumbnail(int stripFirst, int thumbnail)
+{
+    return stripFirst + thumbnail - 1;
+}
+
+int nextStripFirst(int stripFirst)
+{
+    return stripFirst + CardStripLength;
+}
+
+int previousStripFirst(int stripFirst)
+{
+    return std::max(1, stripFirst - CardStripLength);
+}
+
+bool hasStripBefore(int stripFirst)
+{
+    return stripFirst > 1;
+}
+
 QString categoryListPath()
 {
     return AppDir() + QStringLiteral("data\\picture\\card_list.txt");

@@ -11,6 +11,17 @@
 // card order ("苹果,Apple,píng guǒ "), and "<category>-<n>.jpg", the picture
 // of card n counted from 1.
 
+// The thumbnail strip shows CardStripLength consecutive cards; the first
+// strip starts at card 1 and each turn moves a whole strip.
+inline constexpr int CardStripLength = 8;
+
+// The card under a thumbnail (counted from 1) of the strip starting at `stripFirst`.
+int cardOnThumbnail(int stripFirst, int thumbnail);
+int nextStripFirst(int stripFirst);
+// Never before the first strip.
+int previousStripFirst(int stripFirst);
+bool hasStripBefore(int stripFirst);
+
 // The fields of one card line.
 struct CardFields {
     QString chinese;

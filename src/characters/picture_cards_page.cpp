@@ -9,7 +9,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
-#include "widgets/named_bitmaps.h"
+#include "widgets/pictures.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,17 +35,6 @@ constexpr QSize FrameSize{63, 55};
 constexpr QPoint ThumbnailInFrame{3, 3};
 constexpr QSize ThumbnailSize{57, 49};
 constexpr int ThumbnailLabelTop = 78;
-
-const QString CreamPanel = QStringLiteral("QFrame { background: #fffdf8; border: 1px solid #d6c8ad; }");
-const QString Tile = QStringLiteral("QFrame { background: white; border: 1px solid #e2d5bd; }");
-
-QFrame* createPanel(const char* name, const QString& style, QWidget* parent, QRect bounds)
-{
-    auto* panel = named(new QFrame(parent), name);
-    panel->setStyleSheet(style);
-    panel->setGeometry(bounds);
-    return panel;
-}
 
 QRect thumbnailBounds(int thumbnail)
 {
@@ -84,9 +73,9 @@ void PictureCardsPage::buildControls()
 // The thumbnail strip with its buttons, and the category box beside it.
 void PictureCardsPage::buildStrip()
 {
-    createPanel("panel_ktsz1", CreamPanel, this, {8, 10, 580, 96});
+    createPanel(QStringLiteral("panel_ktsz1"), this, {8, 10, 580, 96});
     for (int k = 1; k <= StripLength; ++k) {
-        createPanel("", Tile, this, thumbnailBounds(k).adjusted(-1, -1, 1, 1));
+        createPanel(QString(), this, thumbnailBounds(k).adjusted(-1, -1, 1, 1), PanelLook::Tile);
         Picture* thumbnail = new Picture(QStringLiteral("img_small%1").arg(k), this, true);
         thumbnail->setGeometry(thumbnailBounds(k));
         thumbnail->setCursor(Qt::PointingHandCursor);
@@ -110,7 +99,7 @@ void PictureCardsPage::buildStrip()
     btn_small_next->setArrowType(Qt::RightArrow);
     btn_small_next->setGeometry(547, 33, 30, 34);
 
-    createPanel("panel_ktsz2", CreamPanel, this, {600, 10, 172, 96});
+    createPanel(QStringLiteral("panel_ktsz2"), this, {600, 10, 172, 96});
     createLabel(QStringLiteral("label_ktsz1"), QStringLiteral("类别"), this, designFont(QStringLiteral("MS Song"), 16),
                 {614, 20, 144, 24});
     cmb_lb = named(new QComboBox(this), "cmb_lb");
@@ -123,20 +112,17 @@ void PictureCardsPage::buildStrip()
 // The large picture with the card buttons under it, and the card's texts.
 void PictureCardsPage::buildCardView()
 {
-    createPanel("panel_ktsz3", CreamPanel, this, {8, 120, 295, 247});
+    createPanel(QStringLiteral("panel_ktsz3"), this, {8, 120, 295, 247});
     img_tp = new Picture(QStringLiteral("img_tp"), this, true);
     img_tp->setGeometry(19, 131, 273, 225);
 
     const QFont song = designFont(QStringLiteral("MS Song"), 16);
-    btn_ktsz_pre = named(new QPushButton(QStringLiteral("上一个"), this), "btn_ktsz_pre");
-    btn_ktsz_pre->setFont(song);
-    btn_ktsz_pre->setGeometry(19, 382, 124, 32);
+    btn_ktsz_pre = createButton(QStringLiteral("btn_ktsz_pre"), QStringLiteral("上一个"), this, song, {19, 382, 124, 32});
     btn_ktsz_pre->setEnabled(false);
-    btn_ktsz_next = named(new QPushButton(QStringLiteral("下一个"), this), "btn_ktsz_next");
-    btn_ktsz_next->setFont(song);
-    btn_ktsz_next->setGeometry(168, 382, 124, 32);
+    btn_ktsz_next =
+        createButton(QStringLiteral("btn_ktsz_next"), QStringLiteral("下一个"), this, song, {168, 382, 124, 32});
 
-    createPanel("panel_ktsz4", CreamPanel, this, {318, 120, 454, 294});
+    createPanel(QStringLiteral("panel_ktsz4"), this, {318, 120, 454, 294});
     lbl_tpmc = createLabel(QStringLiteral("lbl_tpmc"), QString(), this, designFont(QStringLiteral("MS Song"), 40),
                            {334, 136, 422, 72}, Qt::AlignCenter);
     lbl_tpmc->setCursor(Qt::PointingHandCursor);
@@ -152,14 +138,13 @@ void PictureCardsPage::buildCardView()
     lbl_pinyin = createRow("label_ktsz4", "拼音", "lbl_pinyin", 336);
     setTextColour(lbl_pinyin, QColor(0x2f, 0x8f, 0x7f));
 
-    TntImage8 = new Picture(QStringLiteral("TntImage8"), this, true);
-    TntImage8->setPicture(NamedBitmap(QStringLiteral("ld_model")));
-    TntImage8->setGeometry(708, 330, 44, 44);
-    TntImage8->setCursor(Qt::PointingHandCursor);
+    TntImage8 = createPictureButton(QStringLiteral("TntImage8"), QStringLiteral("ld_model"), this, {708, 330, 44, 44});
 }
 
 void PictureCardsPage::connectHandlers()
 {
+    connect(MouseEvents::of(lbl_tpmc), &MouseEvents::clicked, this,
+            [this] { emit menuEntryWanted(QStringLiteral("Img_ktsz")); });
     connect(cmb_lb, &QComboBox::activated, this, guarded(this, [this] { cmb_lbChange(); }));
     connect(btn_small_next, &QToolButton::clicked, this, guarded(this, [this] { btn_small_nextClick(); }));
     connect(btn_small_pre, &QToolButton::clicked, this, guarded(this, [this] { btn_small_preClick(); }));
@@ -169,6 +154,13 @@ void PictureCardsPage::connectHandlers()
     connect(btn_ktsz_next, &QPushButton::clicked, this, guarded(this, [this] { btn_ktsz_nextClick(); }));
     connect(btn_ktsz_pre, &QPushButton::clicked, this, guarded(this, [this] { btn_ktsz_preClick(); }));
     connect(MouseEvents::of(TntImage8), &MouseEvents::clicked, this, guarded(this, [this] { TntImage8Click(); }));
+}
+
+void PictureCardsPage::startUp()
+{
+    runGuarded(this, [this] { loadCategories(); });
+    runGuarded(this, [this] { lst_js->addItems(LoadLineList(cardListPath(DesignedCategory))); });
+    runGuarded(this, [this] { loadCategoryNames(); });
 }
 
 // As designed: the first eight fruit cards in the strip and the apple large.
@@ -184,16 +176,23 @@ void PictureCardsPage::showDesignedCards()
     lbl_tpmc->setText(QStringLiteral("苹果"));
     lbl_english->setText(QStringLiteral("Apple"));
     lbl_pinyin->setText(QStringLiteral("píng guǒ "));
-    lbl_js->setText(QStringLiteral("1"));
+    showCardNumber(1);
 }
 
 // ---------------------------------------------------------------- categories
 
-void PictureCardsPage::startUp()
+// Each item keeps its folder as its data; the names shown follow the
+// interface language.
+void PictureCardsPage::loadCategories()
 {
-    for (int item = 0; item < cmb_lb->count(); ++item)
-        cmb_lb->setItemData(item, cmb_lb->itemText(item));
-    // A folder without a name shows as itself.
+    for (const QString& folder : LoadLineList(categoryListPath()))
+        cmb_lb->addItem(folder, folder);
+    cmb_lb->setCurrentIndex(0);
+}
+
+// A folder without a name shows as itself.
+void PictureCardsPage::loadCategoryNames()
+{
     const QString path = categoryNamesPath();
     categoryNames_ = parseCategoryNames(LoadLineList(path), resolvePath(path));
     showCategoryNames();
@@ -255,13 +254,19 @@ bool PictureCardsPage::hasPicture(int n) const
 
 int PictureCardsPage::thumbnailNumber(int thumbnail) const
 {
-    return lbl_small[thumbnail - 1]->text().toInt();
+    return cardOnThumbnail(stripFirst_, thumbnail);
 }
 
-void PictureCardsPage::setThumbnail(int thumbnail, int n, const QPixmap& picture)
+void PictureCardsPage::setThumbnail(int thumbnail, const QPixmap& picture)
 {
     img_small[thumbnail - 1]->setPicture(picture);
-    lbl_small[thumbnail - 1]->setText(QString::number(n));
+    lbl_small[thumbnail - 1]->setText(QString::number(thumbnailNumber(thumbnail)));
+}
+
+void PictureCardsPage::showCardNumber(int n)
+{
+    shownCard_ = n;
+    lbl_js->setText(QString::number(n));
 }
 
 void PictureCardsPage::selectThumbnail(int thumbnail)
@@ -270,7 +275,7 @@ void PictureCardsPage::selectThumbnail(int thumbnail)
     sap_wk->show();
     sap_wk->raise();
     img_tp->setPicture(img_small[thumbnail - 1]->picture());
-    lbl_js->setText(lbl_small[thumbnail - 1]->text());
+    showCardNumber(thumbnailNumber(thumbnail));
 }
 
 void PictureCardsPage::setCardTexts(const CardFields& fields)
@@ -300,14 +305,15 @@ void PictureCardsPage::readAloud(Paint paint)
 
 void PictureCardsPage::cmb_lbChange()
 {
-    lbl_js->setText(QStringLiteral("1"));
+    showCardNumber(1);
     const QStringList lines = LoadLineList(cardListPath(category()));
     lst_js->clear();
     lst_js->addItems(lines);
     img_tp->setPicture(cardPicture(1));
     lbl_tpmc->setText(cardFields(cardLine(1)).chinese);
+    stripFirst_ = 1;
     for (int k = 1; k <= StripLength; ++k)
-        setThumbnail(k, k, cardPicture(k));
+        setThumbnail(k, cardPicture(k));
     img_small1Click();
     btn_small_pre->setEnabled(false);
     btn_small_next->setEnabled(cardCount() > StripLength);
@@ -315,29 +321,28 @@ void PictureCardsPage::cmb_lbChange()
 
 void PictureCardsPage::btn_small_nextClick()
 {
-    const int last = thumbnailNumber(StripLength);
+    stripFirst_ = nextStripFirst(stripFirst_);
     sap_wk->hide();
     btn_small_pre->setEnabled(true);
-    for (int k = 1; k <= StripLength; ++k)
-        lbl_small[k - 1]->setText(QString::number(last + k));
-    if (!hasPicture(last + StripLength + 1))
+    if (!hasPicture(nextStripFirst(stripFirst_)))
         btn_small_next->setEnabled(false);
     // The last strip of a category may run past its last card.
-    for (int k = 1; k <= StripLength; ++k)
-        img_small[k - 1]->setPicture(hasPicture(last + k) ? cardPicture(last + k) : QPixmap());
+    for (int k = 1; k <= StripLength; ++k) {
+        const int n = thumbnailNumber(k);
+        setThumbnail(k, hasPicture(n) ? cardPicture(n) : QPixmap());
+    }
     img_small1Click();
 }
 
 void PictureCardsPage::btn_small_preClick()
 {
-    const int first = thumbnailNumber(StripLength) - 2 * StripLength + 1;
+    stripFirst_ = previousStripFirst(stripFirst_);
     sap_wk->hide();
     btn_small_next->setEnabled(true);
     // The strips before the last are always full.
     for (int k = 1; k <= StripLength; ++k)
-        setThumbnail(k, first + k - 1, cardPicture(first + k - 1));
-    if (lbl_small[0]->text() == QLatin1String("1"))
-        btn_small_pre->setEnabled(false);
+        setThumbnail(k, cardPicture(thumbnailNumber(k)));
+    btn_small_pre->setEnabled(hasStripBefore(stripFirst_));
 }
 
 void PictureCardsPage::img_small1Click()
@@ -375,8 +380,8 @@ void PictureCardsPage::offerNeighbours(int n)
 void PictureCardsPage::btn_ktsz_nextClick()
 {
     sap_wk->hide();
-    const int n = lbl_js->text().toInt() + 1;
-    lbl_js->setText(QString::number(n));
+    const int n = shownCard_ + 1;
+    showCardNumber(n);
     img_tp->setPicture(cardPicture(n));
     setCardTexts(cardFields(cardLine(n), CardButtonReach));
     offerNeighbours(n);
@@ -386,8 +391,8 @@ void PictureCardsPage::btn_ktsz_nextClick()
 void PictureCardsPage::btn_ktsz_preClick()
 {
     sap_wk->hide();
-    const int n = lbl_js->text().toInt() - 1;
-    lbl_js->setText(QString::number(n));
+    const int n = shownCard_ - 1;
+    showCardNumber(n);
     img_tp->setPicture(cardPicture(n));
     setCardTexts(cardFields(cardLine(n), CardButtonReach));
     if (n == 1)

@@ -7,7 +7,6 @@
 #include <array>
 #include <optional>
 
-struct CardFields;
 class Picture;
 class QComboBox;
 class QFrame;
@@ -22,12 +21,14 @@ class QToolButton;
 class PictureCardsPage : public Page {
     Q_OBJECT
 public:
-    static constexpr int StripLength = 8;
+    static constexpr int StripLength = CardStripLength;
 
     explicit PictureCardsPage(QWidget* parent);
 
-    // The category box lists folders; it shows their names in the
-    // interface language.
+    // The categories, the first of them selected, the cards of the
+    // designed category and the categories' names; each file that is
+    // missing is reported on its own. The category box lists folders under
+    // their names in the interface language.
     void startUp() override;
     void languageSwitched(Language language) override;
 
@@ -56,6 +57,8 @@ private:
     void buildCardView();
     void connectHandlers();
     void showDesignedCards();
+    void loadCategories();
+    void loadCategoryNames();
     void showCategoryNames();
 
     QString category() const;
@@ -64,7 +67,8 @@ private:
     QPixmap cardPicture(int n) const;
     bool hasPicture(int n) const;
     int thumbnailNumber(int thumbnail) const;
-    void setThumbnail(int thumbnail, int n, const QPixmap& picture);
+    void setThumbnail(int thumbnail, const QPixmap& picture);
+    void showCardNumber(int n);
     void selectThumbnail(int thumbnail);
     void offerNeighbours(int n);
     void showCard(const CardFields& fields);
@@ -91,4 +95,7 @@ private:
     std::optional<Language> language_;
 
     SpeakPacing pacing_ = defaultPacing();
+    // The card in the strip's first thumbnail, and the card shown large.
+    int stripFirst_ = 1;
+    int shownCard_ = 1;
 };

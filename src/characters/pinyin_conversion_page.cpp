@@ -28,41 +28,6 @@ constexpr int ColumnGap = 10;
 constexpr int ColumnWidth = 105;
 constexpr int ButtonHeight = 32;
 
-QPlainTextEdit* createMemo(const char* name, QWidget* parent, const QFont& font, QRect bounds)
-{
-    auto* memo = named(new QPlainTextEdit(parent), name);
-    memo->setFont(font);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setGeometry(bounds);
-    return memo;
-}
-
-QFrame* createPanel(const char* name, QWidget* parent, QRect bounds)
-{
-    auto* panel = named(new QFrame(parent), name);
-    panel->setStyleSheet(QStringLiteral("#%1 { background: #fffdf8; border: 1px solid #d6c8ad; }").arg(QLatin1String(name)));
-    panel->setGeometry(bounds);
-    return panel;
-}
-
-QPushButton* createButton(const char* name, const QString& caption, QWidget* parent, int top)
-{
-    auto* button = named(new QPushButton(caption, parent), name);
-    button->setFont(designFont(QStringLiteral("MS Song"), 14));
-    button->setGeometry(0, top, ColumnWidth, ButtonHeight);
-    return button;
-}
-
-QRadioButton* createOption(const char* name, const QString& caption, QWidget* parent, const QFont& font, QRect bounds,
-                           bool checked)
-{
-    auto* option = named(new QRadioButton(caption, parent), name);
-    option->setFont(font);
-    option->setGeometry(bounds);
-    option->setChecked(checked);
-    return option;
-}
-
 } // namespace
 
 PinyinConversionPage::PinyinConversionPage(QWidget* parent) : Page(QStringLiteral("pyzh"), QStringLiteral("img6"), parent)
@@ -74,12 +39,16 @@ PinyinConversionPage::PinyinConversionPage(QWidget* parent) : Page(QStringLitera
 void PinyinConversionPage::buildControls()
 {
     // Sizes as for the designed window; resizeEvent follows the window.
-    TntMemo9 = createMemo("TntMemo9", this, designFont(QStringLiteral("MS Song"), 16), {MemoLeft, 10, 653, 150});
+    TntMemo9 = createMemo(QStringLiteral("TntMemo9"), this, designFont(QStringLiteral("MS Song"), 16),
+                          {MemoLeft, 10, 653, 150});
+    TntMemo9->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    TntPanel10 = createPanel("TntPanel10", this, {MemoLeft, 166, 653, 34});
+    TntPanel10 = createPanel(QStringLiteral("TntPanel10"), this, {MemoLeft, 166, 653, 34});
     const QFont song = designFont(QStringLiteral("MS Song"), 14);
-    radio_pyzh1 = createOption("radio_pyzh1", QStringLiteral("全拼"), TntPanel10, song, {24, 6, 120, 22}, true);
-    radio_pyzh2 = createOption("radio_pyzh2", QStringLiteral("汉拼对照"), TntPanel10, song, {150, 6, 160, 22}, false);
+    radio_pyzh1 = createOption<QRadioButton>(QStringLiteral("radio_pyzh1"), QStringLiteral("全拼"), TntPanel10, song,
+                                             {24, 6, 120, 22}, true);
+    radio_pyzh2 = createOption<QRadioButton>(QStringLiteral("radio_pyzh2"), QStringLiteral("汉拼对照"), TntPanel10,
+                                             song, {150, 6, 160, 22});
     TntProgressBar1 = named(new QProgressBar(this), "TntProgressBar1");
     TntProgressBar1->setGeometry(TntPanel10->geometry());
     TntProgressBar1->setTextVisible(false);
@@ -87,24 +56,31 @@ void PinyinConversionPage::buildControls()
                                                   "QProgressBar::chunk { background: #5a9e95; }"));
     TntProgressBar1->hide();
 
-    TntMemo10 = createMemo("TntMemo10", this, designFont(QStringLiteral("Times New Roman"), 19), {MemoLeft, 206, 653, 374});
+    TntMemo10 = createMemo(QStringLiteral("TntMemo10"), this, designFont(QStringLiteral("Times New Roman"), 19),
+                           {MemoLeft, 206, 653, 374});
+    TntMemo10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    button_pyzh3 = createButton("button_pyzh3", QStringLiteral("打开"), this, 10);
-    button_pyzh2 = createButton("button_pyzh2", QStringLiteral("清除"), this, 50);
-    button_pyzh1 = createButton("button_pyzh1", QStringLiteral("转换"), this, 167);
-    button_pyzh5 = createButton("button_pyzh5", QStringLiteral("取消"), this, 167);
+    // The buttons' column; placeColumn moves it beside the memos.
+    const auto columnButton = [&](const char* name, const char* caption, int top) {
+        return createButton(QLatin1String(name), QString::fromUtf8(caption), this, song,
+                            {0, top, ColumnWidth, ButtonHeight});
+    };
+    button_pyzh3 = columnButton("button_pyzh3", "打开", 10);
+    button_pyzh2 = columnButton("button_pyzh2", "清除", 50);
+    button_pyzh1 = columnButton("button_pyzh1", "转换", 167);
+    button_pyzh5 = columnButton("button_pyzh5", "取消", 167);
     button_pyzh5->hide();
-    button_pyzh4 = createButton("button_pyzh4", QStringLiteral("保存"), this, 206);
+    button_pyzh4 = columnButton("button_pyzh4", "保存", 206);
 
     // The font options, in a panel of their own: checking a radio button
     // unchecks the others anywhere under its parent, so the two pairs of
     // options must not share one.
-    TntPanel13 = createPanel("TntPanel13", this, {0, 519, ColumnWidth, 61});
+    TntPanel13 = createPanel(QStringLiteral("TntPanel13"), this, {0, 519, ColumnWidth, 61});
     const QFont small = designFont(QStringLiteral("Arial"), 12);
-    TntRadioButton2 = createOption("TntRadioButton2", QStringLiteral("Chinese Font"), TntPanel13, small,
-                                   {8, 8, ColumnWidth - 10, 22}, false);
-    TntRadioButton1 = createOption("TntRadioButton1", QStringLiteral("English Font"), TntPanel13, small,
-                                   {8, 37, ColumnWidth - 10, 22}, true);
+    TntRadioButton2 = createOption<QRadioButton>(QStringLiteral("TntRadioButton2"), QStringLiteral("Chinese Font"),
+                                                 TntPanel13, small, {8, 8, ColumnWidth - 10, 22});
+    TntRadioButton1 = createOption<QRadioButton>(QStringLiteral("TntRadioButton1"), QStringLiteral("English Font"),
+                                                 TntPanel13, small, {8, 37, ColumnWidth - 10, 22}, true);
     placeColumn(MemoLeft + 653 + ColumnGap);
 }
 
@@ -115,8 +91,18 @@ void PinyinConversionPage::placeColumn(int left)
         control->move(left, control->y());
 }
 
-void PinyinConversionPage::resizeEvent(QResizeEvent*)
+// The English caption of the first mode needs the panel's left margin.
+// Japanese keeps the button where it is.
+void PinyinConversionPage::languageSwitched(Language language)
 {
+    if (language == Language::Japanese)
+        return;
+    radio_pyzh1->move(language == Language::English ? 2 : 24, radio_pyzh1->y());
+}
+
+void PinyinConversionPage::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
     const int w = window()->width();
     const int h = window()->height();
     TntMemo9->resize(w - 363, TntMemo9->height());

@@ -17,6 +17,8 @@ class PinyinConversionPage : public Page {
 public:
     explicit PinyinConversionPage(QWidget* parent);
 
+    void languageSwitched(Language language) override;
+
     void button_pyzh1Click();
     void button_pyzh5Click();
     void button_pyzh2Click();

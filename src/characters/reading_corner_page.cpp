@@ -39,26 +39,14 @@ constexpr QRect LargeTextBounds(9, 58, 766, 524);
 
 const QString PanelStyle = QStringLiteral("#%1 { background: #fffdf8; border: 1px solid #d6c8ad; }");
 
-QPushButton* createSectionButton(const QString& name, const QString& caption, int left, QWidget* parent)
+QRect sectionButtonBounds(int left)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setCheckable(true);
-    button->setFont(designFont(QStringLiteral("MS Song"), 16));
-    button->setGeometry(QRect(QPoint(left, SectionButtonTop), SectionButtonSize));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return {QPoint(left, SectionButtonTop), SectionButtonSize};
 }
 
 QListWidget* createTitleList(const QString& name, const QStringList& titles, QWidget* parent)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(designFont(QStringLiteral("MS Song"), 15));
-    list->setGeometry(ListBounds);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
+    QListWidget* list = createList(name, parent, designFont(QStringLiteral("MS Song"), 15), ListBounds);
     list->setStyleSheet(PanelStyle.arg(name));
     // Long titles are shortened to the narrow list (shortenTitles) rather
     // than widening it behind a scroll bar; the tip shows them whole.
@@ -100,15 +88,12 @@ void shortenTitles(QListWidget* list)
 
 QPlainTextEdit* createReadingMemo(const QString& name, const QString& text, QRect bounds, QWidget* parent)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
+    QPlainTextEdit* memo = createMemo(name, parent, designFont(QStringLiteral("MS Song"), 19), bounds);
     memo->setReadOnly(true);
-    memo->setFont(designFont(QStringLiteral("MS Song"), 19));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setStyleSheet(PanelStyle.arg(name));
     memo->document()->setDocumentMargin(12);
-    memo->setGeometry(bounds);
     memo->setPlainText(text);
     return memo;
 }
@@ -123,10 +108,14 @@ ReadingCornerPage::ReadingCornerPage(QWidget* parent) : Page(QStringLiteral("kyy
 
 void ReadingCornerPage::buildControls()
 {
-    button_kwyd1 = createSectionButton(QStringLiteral("button_kwyd1"), QStringLiteral("成语故事"), SectionButtonLefts[0], this);
-    button_kwyd2 = createSectionButton(QStringLiteral("button_kwyd2"), QStringLiteral("古诗欣赏"), SectionButtonLefts[1], this);
-    button_kwyd3 = createSectionButton(QStringLiteral("button_kwyd3"), QStringLiteral("笑话"), SectionButtonLefts[2], this);
-    button_kwyd4 = createSectionButton(QStringLiteral("button_kwyd4"), QStringLiteral("绕口令"), SectionButtonLefts[3], this);
+    button_kwyd1 = createSectionButton(QStringLiteral("button_kwyd1"), QStringLiteral("成语故事"), this,
+                                       sectionButtonBounds(SectionButtonLefts[0]));
+    button_kwyd2 = createSectionButton(QStringLiteral("button_kwyd2"), QStringLiteral("古诗欣赏"), this,
+                                       sectionButtonBounds(SectionButtonLefts[1]));
+    button_kwyd3 = createSectionButton(QStringLiteral("button_kwyd3"), QStringLiteral("笑话"), this,
+                                       sectionButtonBounds(SectionButtonLefts[2]));
+    button_kwyd4 = createSectionButton(QStringLiteral("button_kwyd4"), QStringLiteral("绕口令"), this,
+                                       sectionButtonBounds(SectionButtonLefts[3]));
     sectionButtons_ = new QButtonGroup(this);
     sectionButtons_->setExclusive(true);
     for (QPushButton* button : {button_kwyd1, button_kwyd2, button_kwyd3, button_kwyd4})
@@ -158,8 +147,9 @@ void ReadingCornerPage::connectHandlers()
     connectListChoice(TntListBox5, this, [this] { TntListBox5Click(); });
 }
 
-void ReadingCornerPage::resizeEvent(QResizeEvent*)
+void ReadingCornerPage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     mem_rkl->resize(window()->width() - 250, window()->height() - 185);
     for (QWidget* control : std::initializer_list<QWidget*>{TntListBox5, kwyd, TntListBox3, TntListBox6})
         control->resize(control->width(), mem_rkl->height());

@@ -21,6 +21,7 @@ public:
     // Entering the page from the menu: the section buttons are repainted,
     // nothing else changes.
     void Img_kyydClick();
+    void entryChosen(const QString&) override { Img_kyydClick(); }
     void button_kwyd1Click();
     void button_kwyd2Click();
     void button_kwyd3Click();

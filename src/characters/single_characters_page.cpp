@@ -23,13 +23,6 @@
 
 namespace {
 
-QGroupBox* createGroup(const char* name, const QString& title, QWidget* parent, QRect bounds)
-{
-    auto* group = named(new QGroupBox(title, parent), name);
-    group->setGeometry(bounds);
-    return group;
-}
-
 QFont captionFont()
 {
     return designFont(QStringLiteral("MS Song"), 14);
@@ -59,11 +52,6 @@ void showField(QLineEdit* field, const QString& text)
     field->setToolTip(text);
 }
 
-QString recordingPath(const QString& stem)
-{
-    return AppDir() + QStringLiteral("data\\mp3\\") + stem + QStringLiteral(".mp3");
-}
-
 } // namespace
 
 SingleCharactersPage::SingleCharactersPage(QWidget* parent) : Page(QStringLiteral("dzxx"), QStringLiteral("img4"), parent)
@@ -74,12 +62,10 @@ SingleCharactersPage::SingleCharactersPage(QWidget* parent) : Page(QStringLitera
 
 QLineEdit* SingleCharactersPage::createField(const char* name, const char* caption, int row)
 {
-    auto* panel = findChild<QFrame*>(QStringLiteral("panel_dzxx"));
-    createLabel(QStringLiteral("label_dzxx%1").arg(row + 1), QString::fromUtf8(caption), panel, captionFont(),
+    createLabel(QStringLiteral("label_dzxx%1").arg(row + 1), QString::fromUtf8(caption), panel_, captionFont(),
                 {CaptionLeft, rowTop(row), DesignedCaptionWidth, RowHeight});
-    auto* edit = named(new QLineEdit(panel), name);
-    edit->setGeometry(DesignedFieldLeft, rowTop(row), FieldRight - DesignedFieldLeft, RowHeight);
-    edit->setFont(designFont(QStringLiteral("Times New Roman"), 15));
+    QLineEdit* edit = createEdit(QLatin1String(name), panel_, designFont(QStringLiteral("Times New Roman"), 15),
+                                 {DesignedFieldLeft, rowTop(row), FieldRight - DesignedFieldLeft, RowHeight});
     edit->setReadOnly(true);
     return edit;
 }
@@ -92,26 +78,22 @@ void SingleCharactersPage::buildControls()
     lbl_hz = createLabel(QStringLiteral("lbl_hz"), QStringLiteral("一"), this,
                          designFont(QStringLiteral("MS Song"), 200), {70, 84, 300, 250}, Qt::AlignCenter);
 
-    dzxx_pre = named(new QPushButton(QStringLiteral("上一个"), this), "dzxx_pre");
-    dzxx_pre->setGeometry(95, 352, 105, 32);
+    const QFont song = designFont(QStringLiteral("MS Song"), 14);
+    dzxx_pre = createButton(QStringLiteral("dzxx_pre"), QStringLiteral("上一个"), this, song, {95, 352, 105, 32});
     dzxx_pre->setEnabled(false);
-    dzxx_next = named(new QPushButton(QStringLiteral("下一个"), this), "dzxx_next");
-    dzxx_next->setGeometry(240, 352, 105, 32);
+    dzxx_next = createButton(QStringLiteral("dzxx_next"), QStringLiteral("下一个"), this, song, {240, 352, 105, 32});
 
     // The explanation panel.
-    auto* panel = named(new QFrame(this), "panel_dzxx");
-    panel->setGeometry(430, 16, 332, 370);
-    panel->setStyleSheet(QStringLiteral("#panel_dzxx { background: #fffdf8; border: 1px solid #d6c8ad; }"));
+    panel_ = createPanel(QStringLiteral("panel_dzxx"), this, {430, 16, 332, 370});
     xx_py = createField("xx_py", "拼音", 0);
     xx_bs = createField("xx_bs", "部首", 1);
     xx_bh = createField("xx_bh", "笔画", 2);
     xx_jg = createField("xx_jg", "结构", 3);
     xx_yy = createField("xx_yy", "英语", 4);
-    createLabel(QStringLiteral("label_dzxx6"), QStringLiteral("组词"), panel, captionFont(),
+    createLabel(QStringLiteral("label_dzxx6"), QStringLiteral("组词"), panel_, captionFont(),
                 {CaptionLeft, rowTop(5), DesignedCaptionWidth, RowHeight});
-    xx_zc = named(new QPlainTextEdit(panel), "xx_zc");
-    xx_zc->setGeometry(DesignedFieldLeft, rowTop(5), FieldRight - DesignedFieldLeft, 150);
-    xx_zc->setFont(designFont(QStringLiteral("MS Song"), 15));
+    xx_zc = createMemo(QStringLiteral("xx_zc"), panel_, designFont(QStringLiteral("MS Song"), 15),
+                       {DesignedFieldLeft, rowTop(5), FieldRight - DesignedFieldLeft, 150});
     xx_zc->setReadOnly(true);
 
     // As designed, before the first step.
@@ -122,33 +104,29 @@ void SingleCharactersPage::buildControls()
     xx_yy->setText(QStringLiteral("一 one"));
 
     // The options.
-    auto* order = createGroup("group_dzxx1", QStringLiteral("学习顺序"), this, {20, 410, 180, 110});
-    radio_dzxx1 = named(new QRadioButton(QStringLiteral("按顺序学习"), order), "radio_dzxx1");
-    radio_dzxx1->setGeometry(16, 30, 150, 26);
-    radio_dzxx1->setChecked(true);
-    radio_dzxx2 = named(new QRadioButton(QStringLiteral("随机学习"), order), "radio_dzxx2");
-    radio_dzxx2->setGeometry(16, 64, 150, 26);
+    auto* order = createGroup(QStringLiteral("group_dzxx1"), QStringLiteral("学习顺序"), this, {20, 410, 180, 110});
+    radio_dzxx1 = createOption<QRadioButton>(QStringLiteral("radio_dzxx1"), QStringLiteral("按顺序学习"), order, song,
+                                             {16, 30, 150, 26}, true);
+    radio_dzxx2 = createOption<QRadioButton>(QStringLiteral("radio_dzxx2"), QStringLiteral("随机学习"), order, song,
+                                             {16, 64, 150, 26});
 
-    auto* mode = createGroup("group_dzxx2", QStringLiteral("学习方式"), this, {212, 410, 170, 110});
-    radio_dzxx3 = named(new QRadioButton(QStringLiteral("手动"), mode), "radio_dzxx3");
-    radio_dzxx3->setGeometry(16, 30, 140, 26);
-    radio_dzxx3->setChecked(true);
-    radio_dzxx4 = named(new QRadioButton(QStringLiteral("自动"), mode), "radio_dzxx4");
-    radio_dzxx4->setGeometry(16, 64, 140, 26);
+    auto* mode = createGroup(QStringLiteral("group_dzxx2"), QStringLiteral("学习方式"), this, {212, 410, 170, 110});
+    radio_dzxx3 = createOption<QRadioButton>(QStringLiteral("radio_dzxx3"), QStringLiteral("手动"), mode, song,
+                                             {16, 30, 140, 26}, true);
+    radio_dzxx4 = createOption<QRadioButton>(QStringLiteral("radio_dzxx4"), QStringLiteral("自动"), mode, song,
+                                             {16, 64, 140, 26});
 
-    auto* other = createGroup("group_dzxx3", QStringLiteral("其他选项"), this, {394, 410, 180, 110});
-    check_dzxx1 = named(new QCheckBox(QStringLiteral("显示拼音"), other), "check_dzxx1");
-    check_dzxx1->setGeometry(16, 30, 150, 26);
-    check_dzxx1->setChecked(true);
-    check_dzxx2 = named(new QCheckBox(QStringLiteral("自动朗读"), other), "check_dzxx2");
-    check_dzxx2->setGeometry(16, 64, 150, 26);
-    check_dzxx2->setChecked(true);
+    auto* other = createGroup(QStringLiteral("group_dzxx3"), QStringLiteral("其他选项"), this, {394, 410, 180, 110});
+    check_dzxx1 = createOption<QCheckBox>(QStringLiteral("check_dzxx1"), QStringLiteral("显示拼音"), other, song,
+                                          {16, 30, 150, 26}, true);
+    check_dzxx2 = createOption<QCheckBox>(QStringLiteral("check_dzxx2"), QStringLiteral("自动朗读"), other, song,
+                                          {16, 64, 150, 26}, true);
 
-    auto* bookmark = createGroup("group_dzxx4", QStringLiteral("学习书签"), this, {586, 410, 176, 110});
-    button_dzxx1 = named(new QPushButton(QStringLiteral("保存"), bookmark), "button_dzxx1");
-    button_dzxx1->setGeometry(16, 30, 144, 28);
-    button_dzxx2 = named(new QPushButton(QStringLiteral("打开"), bookmark), "button_dzxx2");
-    button_dzxx2->setGeometry(16, 66, 144, 28);
+    auto* bookmark = createGroup(QStringLiteral("group_dzxx4"), QStringLiteral("学习书签"), this, {586, 410, 176, 110});
+    button_dzxx1 =
+        createButton(QStringLiteral("button_dzxx1"), QStringLiteral("保存"), bookmark, song, {16, 30, 144, 28});
+    button_dzxx2 =
+        createButton(QStringLiteral("button_dzxx2"), QStringLiteral("打开"), bookmark, song, {16, 66, 144, 28});
 
     Timer4 = named(new QTimer(this), "Timer4");
     Timer4->setInterval(2000);
@@ -220,17 +198,18 @@ void SingleCharactersPage::dzxx_nextClick()
     const QString& list = contentStrings().CommonCharacters;
     int& position = CharacterPosition();
 
-    dzxx_pre->setEnabled(true);
     // At random the draw never passes the list's end, so only list order
     // can run out of characters.
     const int next =
         radio_dzxx1->isChecked() ? steppedPosition(position, 2) : randomCharacterPosition(static_cast<int>(list.size()));
     const QString character = characterAt(list, next);
     if (character.isEmpty()) {
+        dzxx_pre->setEnabled(hasCharacterBefore(position));
         stopAtListEnd();
         return;
     }
     position = next;
+    dzxx_pre->setEnabled(hasCharacterBefore(position));
 
     showCharacter(character);
     dzxx_next->setEnabled(position < 6998);
@@ -239,7 +218,7 @@ void SingleCharactersPage::dzxx_nextClick()
     lbl_py->setText(stem);
     // PlaySoundFile reports nothing: a recording that does not open plays nothing.
     if (check_dzxx2->isChecked())
-        PlaySoundFile(recordingPath(stem));
+        PlaySoundFile(syllableRecordingPath(stem));
     lbl_py->setText(withPlainG(tonePinyin(contentStrings().PinyinTable, character)));
     if (xx_py->text().isEmpty())
         xx_py->setText(lbl_py->text());
@@ -251,10 +230,9 @@ void SingleCharactersPage::dzxx_preClick()
     int& position = CharacterPosition();
 
     dzxx_next->setEnabled(true);
-    position =
-        radio_dzxx1->isChecked() ? steppedPosition(position, -2) : randomCharacterPosition(static_cast<int>(list.size()));
-    if (position <= 2)
-        dzxx_pre->setEnabled(false);
+    position = radio_dzxx1->isChecked() ? previousCharacterPosition(position)
+                                        : randomCharacterPosition(static_cast<int>(list.size()));
+    dzxx_pre->setEnabled(hasCharacterBefore(position));
 
     const QString character = characterAt(list, position);
     showCharacter(character);
@@ -262,7 +240,7 @@ void SingleCharactersPage::dzxx_preClick()
     // On this path the stem and the pinyin are used as stored.
     const QString stem = recordingStem(contentStrings().WordTable, character);
     if (check_dzxx2->isChecked())
-        PlaySoundFile(recordingPath(stem));
+        PlaySoundFile(syllableRecordingPath(stem));
     lbl_py->setText(tonePinyin(contentStrings().PinyinTable, character));
     if (xx_py->text().isEmpty())
         xx_py->setText(lbl_py->text());

@@ -4,6 +4,7 @@
 #include "widgets/page.h"
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,7 @@ public:
     QTimer* Timer4;
 
 private:
+    QFrame* panel_;
     void buildControls();
     void connectHandlers();
     QLineEdit* createField(const char* name, const char* caption, int row);

@@ -37,3 +37,8 @@ QString contentPath(const QString& relativePath)
 {
     return resolvePath(AppDir() + relativePath);
 }
+
+QString syllableRecordingPath(const QString& stem)
+{
+    return AppDir() + QStringLiteral("data\\mp3\\") + stem + QStringLiteral(".mp3");
+}

@@ -13,3 +13,7 @@ void setAppDir(const QString& folder);
 // AppDir() + relativePath, mapped to the file system (either separator,
 // doubled separators, letter case ignored).
 QString contentPath(const QString& relativePath);
+
+// The recording of a syllable, by its stem ("ma3"), in the written form the
+// audio layer resolves.
+QString syllableRecordingPath(const QString& stem);

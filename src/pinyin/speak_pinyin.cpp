@@ -77,7 +77,7 @@ void SpeakPinyin(const QString& text, const SpeakPacing& pacing)
         const std::optional<QString> stem = NumberedSyllable(syllable);
         if (!stem)
             continue;
-        const QString path = AppDir() + QStringLiteral("data\\mp3\\") + *stem + QStringLiteral(".mp3");
+        const QString path = syllableRecordingPath(*stem);
         if (!openIntoCurrentSound(path))
             return;
         if (pacing.opened)

@@ -48,28 +48,16 @@ constexpr int RuleLeft = 119;
 constexpr int RuleRight = 560;
 constexpr int RuleTops[] = {65, 120, 176, 232, 289, 343, 399, 455};
 
-QListWidget* createList(const QString& name, const QStringList& items, QWidget* parent)
+QListWidget* createExerciseList(const QString& name, const QStringList& items, QWidget* parent)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(designFont(QStringLiteral("MS Song"), 16));
-    list->setGeometry(ListBounds);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
+    QListWidget* list = createList(name, parent, designFont(QStringLiteral("MS Song"), 16), ListBounds);
     list->addItems(items);
     return list;
 }
 
-QPushButton* createKindButton(const QString& name, const QString& caption, int left, QWidget* parent)
+QRect kindButtonBounds(int left)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setCheckable(true);
-    button->setFont(designFont(QStringLiteral("MS Song"), 16));
-    button->setGeometry(QRect(QPoint(left, KindButtonTop), KindButtonSize));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return {QPoint(left, KindButtonTop), KindButtonSize};
 }
 
 QFont pinyinFont()
@@ -84,8 +72,9 @@ QFont wordFont()
 
 } // namespace
 
-void ExercisesPage::resizeEvent(QResizeEvent*)
+void ExercisesPage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     for (QListWidget* list : {TntListBox7, TntListBox9, TntListBox10})
         list->resize(list->width(), window()->height() - 185);
 }
@@ -98,18 +87,21 @@ ExercisesPage::ExercisesPage(QWidget* parent) : Page(QStringLiteral("pylx"), QSt
 
 void ExercisesPage::buildControls()
 {
-    btn_lx1 = createKindButton(QStringLiteral("btn_lx1"), QStringLiteral("对比练习"), KindButtonLefts[0], this);
-    btn_lx2 = createKindButton(QStringLiteral("btn_lx2"), QStringLiteral("辨音练习"), KindButtonLefts[1], this);
-    btn_lx3 = createKindButton(QStringLiteral("btn_lx3"), QStringLiteral("多音字"), KindButtonLefts[2], this);
+    btn_lx1 = createSectionButton(QStringLiteral("btn_lx1"), QStringLiteral("对比练习"), this,
+                                  kindButtonBounds(KindButtonLefts[0]));
+    btn_lx2 = createSectionButton(QStringLiteral("btn_lx2"), QStringLiteral("辨音练习"), this,
+                                  kindButtonBounds(KindButtonLefts[1]));
+    btn_lx3 = createSectionButton(QStringLiteral("btn_lx3"), QStringLiteral("多音字"), this,
+                                  kindButtonBounds(KindButtonLefts[2]));
     kindButtons_ = new QButtonGroup(this);
     kindButtons_->setExclusive(true);
     for (QPushButton* button : {btn_lx1, btn_lx2, btn_lx3})
         kindButtons_->addButton(button);
     btn_lx1->setChecked(true);
 
-    TntListBox7 = createList(QStringLiteral("TntListBox7"), contrastExercises(), this);
-    TntListBox9 = createList(QStringLiteral("TntListBox9"), discriminationExercises(), this);
-    TntListBox10 = createList(QStringLiteral("TntListBox10"), polyphonicCharacters(), this);
+    TntListBox7 = createExerciseList(QStringLiteral("TntListBox7"), contrastExercises(), this);
+    TntListBox9 = createExerciseList(QStringLiteral("TntListBox9"), discriminationExercises(), this);
+    TntListBox10 = createExerciseList(QStringLiteral("TntListBox10"), polyphonicCharacters(), this);
     TntListBox9->hide();
     TntListBox10->hide();
 

@@ -24,6 +24,7 @@ public:
 
     // Entering the page: always the an-an contrast exercise.
     void img_pylxClick();
+    void entryChosen(const QString&) override { img_pylxClick(); }
     void btn_lx1Click();
     void btn_lx2Click();
     void btn_lx3Click();

@@ -10,6 +10,8 @@ class FinalsPage : public SoundStudyPage {
 public:
     explicit FinalsPage(QWidget* parent);
 
+    void startUp() override;
+
     void TntStringGrid2Click();
     void TntImage15Click();
 
@@ -20,7 +22,3 @@ protected:
 private:
     QString recordingPath_;
 };
-
-// The stem of the model recording of the final at an index ("ei1"); empty
-// outside the table.
-QString finalModelRecording(int index);

@@ -10,6 +10,8 @@ class InitialsPage : public SoundStudyPage {
 public:
     explicit InitialsPage(QWidget* parent);
 
+    void startUp() override;
+
     void TntStringGrid1Click();
     void Image5Click();
 
@@ -17,7 +19,3 @@ protected:
     void gridClick() override { TntStringGrid1Click(); }
     void speakerClick() override { Image5Click(); }
 };
-
-// The stem of the model recording of the initial at an index ("bo1"); empty
-// outside the table.
-QString initialModelRecording(int index);

@@ -11,7 +11,7 @@
 #include "platform/widgets/string_grid.h"
 #include "pronunciation/pronunciation_notes.h"
 #include "pronunciation/study_grid.h"
-#include "widgets/named_bitmaps.h"
+#include "widgets/pictures.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -31,15 +31,6 @@ QFont bigTextFont()
     return designFont(QStringLiteral("Arial"), 113, true);
 }
 
-Picture* createButton(const QString& name, const QString& bitmap, QWidget* parent, QPoint at)
-{
-    auto* button = new Picture(name, parent, true);
-    button->setPicture(NamedBitmap(bitmap));
-    button->setGeometry(QRect(at, PanelButtonSize));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 } // namespace
 
 SoundStudyPage::SoundStudyPage(const SoundStudyLayout& layout, QWidget* parent)
@@ -52,12 +43,11 @@ SoundStudyPage::SoundStudyPage(const SoundStudyLayout& layout, QWidget* parent)
 void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
 {
     grid_ = createStudyGrid(layout.grid, this, layout.gridColumns, {17, 15});
+    // Opening the first level focuses the initials page, meaning its grid.
+    setFocusProxy(grid_);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(layout.panel);
+    QFrame* panel = createPanel(layout.panel, this, layout.panelBounds);
     panel->setFrameShape(QFrame::Box);
-    panel->setStyleSheet(QStringLiteral("#%1 { background: #fffdf8; border: 1px solid #d6c8ad; }").arg(layout.panel));
-    panel->setGeometry(layout.panelBounds);
     panel_ = panel;
 
     mouthPicture_ = new Picture(layout.mouthPicture, panel_);
@@ -65,8 +55,10 @@ void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
     bigLabel_ = createLabel(layout.bigLabel, QString(), panel_, bigTextFont(), layout.bigLabelBounds, Qt::AlignCenter);
     characterLabel_ = createLabel(layout.characterLabel, QString(), panel_, designFont(QStringLiteral("MS Song"), 32),
                                   layout.characterBounds, Qt::AlignCenter);
-    speaker_ = createButton(layout.speaker, QStringLiteral("ld_model"), panel_, layout.speakerAt);
-    recordButton_ = createButton(layout.recordButton, QStringLiteral("ld_record"), panel_, layout.recordButtonAt);
+    speaker_ = createPictureButton(layout.speaker, QStringLiteral("ld_model"), panel_,
+                                   QRect(layout.speakerAt, PanelButtonSize));
+    recordButton_ = createPictureButton(layout.recordButton, QStringLiteral("ld_record"), panel_,
+                                        QRect(layout.recordButtonAt, PanelButtonSize));
 
     examplesArea_ = new QScrollArea(this);
     examplesArea_->setObjectName(layout.examplesArea);
@@ -82,18 +74,13 @@ void SoundStudyPage::buildControls(const SoundStudyLayout& layout)
     examplesArea_->setWidgetResizable(true);
     examplesArea_->viewport()->setAutoFillBackground(false);
 
-    memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName(layout.memo);
+    memo_ = createMemo(layout.memo, this, designFont(QStringLiteral("MS Song"), 16), layout.memoBounds);
     memo_->setReadOnly(true);
-    memo_->setFont(designFont(QStringLiteral("MS Song"), 16));
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo_->setGeometry(layout.memoBounds);
 
-    lessonButton_ = new QPushButton(this);
-    lessonButton_->setObjectName(layout.lessonButton);
+    lessonButton_ = createButton(layout.lessonButton, QString(), this, designFont(QStringLiteral("MS Song"), 16),
+                                 layout.lessonButtonBounds);
     lessonButton_->setFlat(true);
-    lessonButton_->setFont(designFont(QStringLiteral("MS Song"), 16));
-    lessonButton_->setGeometry(layout.lessonButtonBounds);
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(layout.progressBar);
     progressBar_->setGeometry(layout.progressBounds);
@@ -111,14 +98,12 @@ void SoundStudyPage::connectHandlers()
             runGuarded(this, [this] { gridClick(); });
     });
     connect(MouseEvents::of(speaker_), &MouseEvents::clicked, this, guarded(this, [this] { speakerClick(); }));
-    connect(MouseEvents::of(recordButton_), &MouseEvents::clicked, this, [this] {
-        if (recordButtonAction_)
-            recordButtonAction_();
-    });
+    connect(MouseEvents::of(recordButton_), &MouseEvents::clicked, this, &SoundStudyPage::recordButtonClicked);
 }
 
-void SoundStudyPage::resizeEvent(QResizeEvent*)
+void SoundStudyPage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     const int w = window()->width();
     const int h = window()->height();
     grid_->resize(grid_->width(), h - 168);
@@ -137,21 +122,15 @@ void SoundStudyPage::showBigText(const QString& sound)
     setFittingText(bigLabel_, sound, bigTextFont());
 }
 
-void SoundStudyPage::setRecordButtonAction(std::function<void()> action)
+void SoundStudyPage::entryChosen(const QString&)
 {
-    recordButtonAction_ = std::move(action);
+    grid_->setFocus();
+    gridClick();
 }
 
 int SoundStudyPage::selectedIndex() const
 {
     return pinyinGridIndex(grid_->currentColumn(), grid_->currentRow());
-}
-
-void SoundStudyPage::closeFlashLesson()
-{
-    if (QWidget* lessonBox = window()->findChild<QWidget*>(QStringLiteral("scrbox_shenmu")))
-        lessonBox->hide();
-    // Here the Flash lesson's browser goes back to its stand-still page.
 }
 
 void SoundStudyPage::destroyExamples()
@@ -171,9 +150,8 @@ void SoundStudyPage::createExample(const ExampleWord& example, QPoint wordAt)
         createLabel(QString(), example.pinyin, examples_, designPointFont(QStringLiteral("Times New Roman"), 14));
     pinyin->adjustSize();
     pinyin->move(word->x() + word->width() + 2, wordAt.y());
-    auto* speaker = new Picture(QString(), examples_, true);
-    speaker->setPicture(NamedBitmap(QStringLiteral("ld_model")));
-    speaker->setGeometry(QRect(QPoint(word->x() - 20, wordAt.y() + 2), ExampleSpeakerSize));
+    Picture* speaker = createPicture(QString(), QStringLiteral("ld_model"), examples_,
+                                     QRect(QPoint(word->x() - 20, wordAt.y() + 2), ExampleSpeakerSize));
 
     for (QWidget* control : std::initializer_list<QWidget*>{word, pinyin, speaker}) {
         control->setCursor(Qt::PointingHandCursor);

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QRect>
-#include <functional>
 
 class Picture;
 class QLabel;
@@ -50,10 +49,15 @@ struct SoundStudyLayout {
 class SoundStudyPage : public Page {
     Q_OBJECT
 public:
-    // The record button opens or closes the voice recording panel.
-    void setRecordButtonAction(std::function<void()> action);
-
     StringGrid* grid() const { return grid_; }
+
+    // Chosen from the menu: the grid takes the focus, then the current
+    // cell is shown as if clicked.
+    void entryChosen(const QString& entryImage) override;
+
+signals:
+    // The record button opens or closes the voice recording panel.
+    void recordButtonClicked();
 
 protected:
     SoundStudyPage(const SoundStudyLayout& layout, QWidget* parent);
@@ -64,7 +68,6 @@ protected:
     virtual void gridClick() = 0;
     virtual void speakerClick() = 0;
 
-    void closeFlashLesson();
     // Destroys the example controls from the last to the first.
     void destroyExamples();
     // The example row k: the word at wordAt, its pinyin to its right, its
@@ -101,5 +104,4 @@ private:
     QProgressBar* progressBar_;
     QList<QWidget*> exampleControls_;
     QList<QLabel*> examplePinyin_;
-    std::function<void()> recordButtonAction_;
 };

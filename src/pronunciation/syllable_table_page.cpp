@@ -2,6 +2,7 @@
 
 #include "audio/sound_channel.h"
 #include "content/app_dir.h"
+#include "pinyin/pinyin_grid.h"
 #include "pinyin/pinyin_tables.h"
 #include "platform/fonts/font_substitutions.h"
 #include "platform/widgets/controls.h"
@@ -32,21 +33,18 @@ SyllableTablePage::SyllableTablePage(QWidget* parent) : Page(QStringLiteral("pd"
     listGroup(QStringLiteral("b"));
 }
 
+void SyllableTablePage::startUp()
+{
+    fillPinyinGrid(StringGrid1, syllableGroupKeys(), 2);
+}
+
 void SyllableTablePage::buildControls()
 {
     StringGrid1 = createStudyGrid(QStringLiteral("StringGrid1"), this, 2, {16, 13});
 
-    TntListBox2 = new QListWidget(this);
-    TntListBox2->setObjectName(QStringLiteral("TntListBox2"));
-    TntListBox2->setFont(designFont(QStringLiteral("Times New Roman"), 16));
-    TntListBox2->setGeometry(159, 13, 103, 436);
-    TntListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    TntListBox2->setUniformItemSizes(true);
-
-    TntShape2 = new QFrame(this);
-    TntShape2->setObjectName(QStringLiteral("TntShape2"));
-    TntShape2->setStyleSheet(QStringLiteral("#TntShape2 { background: #fffdf8; border: 1px solid #d6c8ad; }"));
-    TntShape2->setGeometry(274, 13, 324, 186);
+    TntListBox2 = createList(QStringLiteral("TntListBox2"), this, designFont(QStringLiteral("Times New Roman"), 16),
+                             {159, 13, 103, 436});
+    TntShape2 = createPanel(QStringLiteral("TntShape2"), this, {274, 13, 324, 186});
     TntLabel20 = createLabel(QStringLiteral("TntLabel20"), QStringLiteral("ba"), this,
                              designFont(QStringLiteral("Times New Roman"), 107, true), {287, 5, 313, 169});
     lbl_pddz = createLabel(QStringLiteral("lbl_pddz"), QStringLiteral("巴"), this,
@@ -54,8 +52,9 @@ void SyllableTablePage::buildControls()
     lbl_pddz->raise();
 }
 
-void SyllableTablePage::resizeEvent(QResizeEvent*)
+void SyllableTablePage::resizeEvent(QResizeEvent* event)
 {
+    Page::resizeEvent(event);
     StringGrid1->resize(StringGrid1->width(), window()->height() - 138);
     TntListBox2->setGeometry(StringGrid1->x() + 143, StringGrid1->y(), TntListBox2->width(), StringGrid1->height());
     TntShape2->resize(window()->width() - 515, TntShape2->height());
@@ -94,5 +93,5 @@ void SyllableTablePage::TntListBox2Click()
     TntLabel20->setText(syllable);
     if (const std::optional<SyllableCharacter> entry = syllableCharacterOf(syllable))
         lbl_pddz->setText(QString(QChar(entry->character)));
-    PlaySoundFile(AppDir() + QStringLiteral("data\\mp3\\") + syllableTableStem(syllable) + QStringLiteral(".mp3"));
+    PlaySoundFile(syllableRecordingPath(syllableTableStem(syllable)));
 }

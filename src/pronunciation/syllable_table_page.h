@@ -15,6 +15,8 @@ class SyllableTablePage : public Page {
 public:
     explicit SyllableTablePage(QWidget* parent);
 
+    void startUp() override;
+
     void StringGrid1Click();
     void TntListBox2Click();
 

@@ -8,6 +8,9 @@
 #include "shell/click_sound.h"
 #include "widgets/named_bitmaps.h"
 #include "shell/navigation_state.h"
+#include "platform/errors/guard.h"
+#include "widgets/page.h"
+#include "widgets/pictures.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -63,9 +66,9 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #e2d5bd; border-radius: 6px; }"));
     frame->setGeometry(10, 55, 187, 500);
-    auto* plate = new Picture(QStringLiteral("Image23"), window, true);
-    plate->setPicture(NamedBitmap(QStringLiteral("version_plate")));
-    plate->setGeometry(HeaderLeft, 0, HeaderSize.width(), 30);
+    frame_ = frame;
+    plate_ = createPicture(QStringLiteral("Image23"), QStringLiteral("version_plate"), window,
+                           {HeaderLeft, 0, HeaderSize.width(), 30});
     for (const MenuLevel& level : MenuLevels)
         buildLevel(level);
     for (const MenuEntry& entry : MenuEntries)
@@ -81,10 +84,8 @@ SectionMenu::SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine,
 
 void SectionMenu::buildLevel(const MenuLevel& level)
 {
-    auto* header = new Picture(level.header, window_, true);
-    header->setPicture(NamedBitmap(QStringLiteral("level_bar")));
-    header->setGeometry(QRect(QPoint(HeaderLeft, FirstHeaderTop), HeaderSize));
-    header->setCursor(Qt::PointingHandCursor);
+    createPictureButton(level.header, QStringLiteral("level_bar"), window_,
+                        QRect(QPoint(HeaderLeft, FirstHeaderTop), HeaderSize));
     QLabel* caption = createLabel(level.headerLabel, level.caption, window_, headerFont(),
                                   {HeaderLeft, FirstHeaderLabelTop, HeaderSize.width(), 16}, Qt::AlignCenter);
     caption->setCursor(Qt::PointingHandCursor);
@@ -92,9 +93,8 @@ void SectionMenu::buildLevel(const MenuLevel& level)
     auto* panelWidget = new QWidget(window_);
     panelWidget->setObjectName(level.panel);
     panelWidget->setGeometry(level.panelBounds);
-    auto* background = new Picture(level.panel + QStringLiteral("_background"), panelWidget, true);
-    background->setPicture(NamedBitmap(QStringLiteral("menu_panel")));
-    background->setGeometry(panelWidget->rect());
+    createPicture(level.panel + QStringLiteral("_background"), QStringLiteral("menu_panel"), panelWidget,
+                  panelWidget->rect());
 
     auto* arrow = new Picture(level.arrow, panelWidget);
     arrow->setPicture(NamedBitmap(QStringLiteral("arrow")));
@@ -147,7 +147,7 @@ void SectionMenu::connectHandlers()
         // The exercises label only lights up; its picture does the rest.
         if (entry.label == QLatin1String("lbl_pylx"))
             connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
-                    [this, label = label(entry.label)] { setTextColour(label, Hovered); });
+                    [label = label(entry.label)] { setTextColour(label, Hovered); });
         else
             connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
                     [this, image] { hoverEntry(image); });
@@ -156,11 +156,8 @@ void SectionMenu::connectHandlers()
         const QString image = button.image;
         connect(MouseEvents::of(picture(image)), &MouseEvents::moved, this, [this, image] { hoverToolButton(image); });
     }
-}
-
-void SectionMenu::setEntrySetUp(const QString& entryImage, std::function<void()> setUp)
-{
-    entrySetUps_.insert(entryImage, std::move(setUp));
+    connect(MouseEvents::of(picture(QStringLiteral("Img_about"))), &MouseEvents::clicked, this,
+            &SectionMenu::aboutClicked);
 }
 
 void SectionMenu::fitCaptions()
@@ -208,9 +205,20 @@ void SectionMenu::show(const MenuEntry& entry, bool highlighted)
     picture(entry.image)->setPicture(NamedBitmap(highlighted ? entry.highlightBitmap : entry.normalBitmap));
 }
 
-int SectionMenu::headerTop(const QString& name) const
+LowerHeaderTops SectionMenu::headerTops() const
 {
-    return window_->findChild<QWidget*>(name)->y();
+    LowerHeaderTops tops;
+    for (int level = 2; level <= 4; ++level)
+        tops[size_t(level - 2)] = {picture(menuLevel(level).header)->y(), label(menuLevel(level).headerLabel)->y()};
+    return tops;
+}
+
+void SectionMenu::setHeaderTops(const LowerHeaderTops& tops)
+{
+    for (int level = 2; level <= 4; ++level) {
+        setTop(menuLevel(level).header, tops[size_t(level - 2)].bar);
+        setTop(menuLevel(level).headerLabel, tops[size_t(level - 2)].caption);
+    }
 }
 
 void SectionMenu::setTop(const QString& name, int top)
@@ -224,18 +232,13 @@ void SectionMenu::setTop(const QString& name, int top)
 void SectionMenu::openLevel(int level)
 {
     const QString id = QString::number(level);
-    if (OpenLevel() == id) {
-        if (level != 1)
-            flashReset();
+    if (OpenLevel() == id)
         return;
-    }
-    placeHeaders(level);
+    setHeaderTops(headerTopsOnOpening(level, plate_->y(), headerTops()));
     showOpenLevel(level);
     OpenLevel() = id;
     ClickSound(HeaderSound);
     selectFirstEntry(level);
-    if (level != 1)
-        flashReset();
 }
 
 void SectionMenu::showOpenLevel(int level)
@@ -247,49 +250,15 @@ void SectionMenu::showOpenLevel(int level)
     }
 }
 
-void SectionMenu::placeHeaders(int level)
+void SectionMenu::followWindowHeight(int toolBarTop, int plateTop)
 {
-    const int plate = headerTop(QStringLiteral("Image23"));
-    if (level >= 2) {
-        setTop(QStringLiteral("Image2"), 88);
-        setTop(QStringLiteral("lbl_zj"), 95);
+    for (const ToolButton& button : ToolButtons) {
+        Picture* image = picture(button.image);
+        image->move(image->x(), toolBarTop);
     }
-    if (level >= 3) {
-        setTop(QStringLiteral("Image3"), 116);
-        setTop(QStringLiteral("lbl_gj"), 121);
-    }
-    if (level == 4) {
-        setTop(QStringLiteral("Image4"), 144);
-        setTop(QStringLiteral("lbl_wl"), 150);
-        return;
-    }
-    setTop(QStringLiteral("lbl_wl"), plate - 21);
-    setTop(QStringLiteral("Image4"), headerTop(QStringLiteral("lbl_wl")) - 7);
-    if (level == 3)
-        return;
-    setTop(QStringLiteral("Image3"), headerTop(QStringLiteral("Image4")) - 28);
-    setTop(QStringLiteral("lbl_gj"), headerTop(QStringLiteral("Image3")) + 6);
-    if (level == 2)
-        return;
-    setTop(QStringLiteral("Image2"), headerTop(QStringLiteral("Image3")) - 28);
-    setTop(QStringLiteral("lbl_zj"), headerTop(QStringLiteral("Image2")) + 6);
-}
-
-void SectionMenu::placeHeadersBelowOpenLevel()
-{
-    const int plate = headerTop(QStringLiteral("Image23"));
-    if (OpenLevel() != QLatin1String("4")) {
-        setTop(QStringLiteral("lbl_wl"), plate - 21);
-        setTop(QStringLiteral("Image4"), headerTop(QStringLiteral("lbl_wl")) - 7);
-    }
-    if (OpenLevel() != QLatin1String("3")) {
-        setTop(QStringLiteral("Image3"), headerTop(QStringLiteral("Image4")) - 28);
-        setTop(QStringLiteral("lbl_gj"), headerTop(QStringLiteral("Image3")) + 6);
-    }
-    if (OpenLevel() != QLatin1String("2")) {
-        setTop(QStringLiteral("Image2"), headerTop(QStringLiteral("Image3")) - 28);
-        setTop(QStringLiteral("lbl_zj"), headerTop(QStringLiteral("Image2")) + 6);
-    }
+    plate_->move(plate_->x(), plateTop);
+    frame_->resize(frame_->width(), plateTop - 70);
+    setHeaderTops(headerTopsFollowingPlate(OpenLevel().toInt(), plateTop, headerTops()));
 }
 
 void SectionMenu::selectFirstEntry(int level)
@@ -299,20 +268,10 @@ void SectionMenu::selectFirstEntry(int level)
         show(*entry, entry == entries.first());
     moveArrow(level, entries.first()->arrowTop);
     pages_->setActivePage(menuLevel(level).page);
-    if (level == 1) {
-        if (QWidget* grid = window_->findChild<QWidget*>(QStringLiteral("TntStringGrid1")))
-            grid->setFocus();
-    } else if (level == 3) {
+    if (level == 1)
+        pages_->page(menuLevel(level).page)->setFocus();
+    else if (level == 3)
         chooseEntry(entries.first()->image);
-        // Here the dialogues page selects its first dialogue.
-    }
-}
-
-void SectionMenu::flashReset()
-{
-    if (QWidget* lessonBox = window_->findChild<QWidget*>(QStringLiteral("scrbox_shenmu")))
-        lessonBox->hide();
-    // Here the Flash lesson's browser goes back to its stand-still page.
 }
 
 // ---------------------------------------------------------------- entries
@@ -350,33 +309,25 @@ void SectionMenu::chooseEntry(const QString& entryImage)
 
 void SectionMenu::runEntrySteps(const MenuEntry& entry)
 {
-    const auto setUp = [this, &entry] {
-        if (const auto found = entrySetUps_.constFind(entry.image); found != entrySetUps_.constEnd())
-            (*found)();
-    };
-    const bool gridPage = entry.image == QLatin1String("Img_smxx") || entry.image == QLatin1String("Img_ymxx");
-    if (entry.image == QLatin1String("Img_xxhz")) {
-        setUp();
-        if (QWidget* lessons = window_->findChild<QWidget*>(QStringLiteral("TntComboBox1")))
-            lessons->move(6, lessons->y());
-    }
+    const PageSetUp moment = pageSetUpMoment(entry.image);
+    if (moment == PageSetUp::BeforeShowing)
+        setUpPage(entry);
     if (!entry.page.isEmpty())
         pages_->setActivePage(entry.page);
     moveArrow(entry.level, entry.arrowTop);
-    if (gridPage) {
-        const QString gridName = entry.image == QLatin1String("Img_smxx") ? QStringLiteral("TntStringGrid1")
-                                                                          : QStringLiteral("TntStringGrid2");
-        if (QWidget* grid = window_->findChild<QWidget*>(gridName))
-            grid->setFocus();
-        setUp();
-    }
+    if (moment == PageSetUp::BeforeClick)
+        setUpPage(entry);
     ClickSound(EntrySound);
     if (entry.image == QLatin1String("Img_smxx"))
         QCoreApplication::processEvents();
-    if (entry.level == 1)
-        flashReset();
-    if (!gridPage && entry.image != QLatin1String("Img_xxhz"))
-        setUp();
+    if (moment == PageSetUp::Last)
+        setUpPage(entry);
+}
+
+void SectionMenu::setUpPage(const MenuEntry& entry)
+{
+    if (auto* page = qobject_cast<Page*>(pages_->page(entry.page)))
+        runGuarded(window_, [page, &entry] { page->entryChosen(entry.image); });
 }
 
 // ---------------------------------------------------------------- hover
@@ -410,34 +361,17 @@ void SectionMenu::colourLabels(const MenuEntry& hovered)
 
 void SectionMenu::highlightOnHover(const MenuEntry& entry)
 {
-    const bool alreadyHovered = HoverItem() == entry.id;
-    const auto restoreOthers = [this, &entry] {
+    const HoverEffect effect = hoverEffect(entry.level, HoverItem() == entry.id, arrowMarks(entry));
+    if (effect.highlight)
+        show(entry, true);
+    if (effect.restoreOthers) {
         for (const MenuEntry* other : entriesOf(entry.level)) {
             if (other != &entry && !arrowMarks(*other))
                 show(*other, false);
         }
-    };
-    switch (entry.level) {
-    case 2:
-        show(entry, true);
-        if (alreadyHovered)
-            return;
-        HoverItem() = entry.id;
-        restoreOthers();
-        return;
-    case 3:
-        if (alreadyHovered)
-            return;
-        show(entry, true);
-        restoreOthers();
-        HoverItem() = entry.id;
-        return;
-    default:
-        if (arrowMarks(entry) || alreadyHovered)
-            return;
-        show(entry, true);
-        HoverItem() = entry.id;
     }
+    if (effect.becomesHovered)
+        HoverItem() = entry.id;
 }
 
 void SectionMenu::hoverEntry(const QString& entryImage)

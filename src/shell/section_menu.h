@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/menu_rules.h"
 #include "shell/menu_tables.h"
 
-#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -22,9 +22,6 @@ public:
     // entries, arrows, the version plate and the tool bar buttons.
     SectionMenu(QWidget* window, Notebook* pages, QLabel* statusLine, std::function<QString()> languageSetting);
 
-    // A page's own set-up, run after the menu's steps when its entry is chosen.
-    void setEntrySetUp(const QString& entryImage, std::function<void()> setUp);
-
     void openLevel(int level);
     void chooseEntry(const QString& entryImage);
     void hoverEntry(const QString& entryImage);
@@ -36,30 +33,33 @@ public:
     // bar and the highlighted entry back to rest, the welcome text shown.
     void resetOnTitle();
 
-    // The headers of the levels below the open one stack upwards from the
-    // version plate; run again whenever the plate moves.
-    void placeHeadersBelowOpenLevel();
+    // The window's height changed: the tool bar keeps to the bottom at
+    // `toolBarTop`, the version plate moves to `plateTop`, the menu's frame
+    // ends above it and the headers below the open level follow it.
+    void followWindowHeight(int toolBarTop, int plateTop);
 
     // Fits the level and entry captions to their labels after the language
     // file replaced them.
     void fitCaptions();
 
+signals:
+    void aboutClicked();
+
+private:
     Picture* picture(const QString& name) const;
     QLabel* label(const QString& name) const;
     QWidget* panel(int level) const;
 
-private:
     void buildLevel(const MenuLevel& level);
     void buildEntry(const MenuEntry& entry);
     void buildToolBar();
     void connectHandlers();
 
-    void placeHeaders(int level);
     void showOpenLevel(int level);
     void selectFirstEntry(int level);
     void restoreSelection(const MenuEntry& chosen);
     void runEntrySteps(const MenuEntry& entry);
-    void flashReset();
+    void setUpPage(const MenuEntry& entry);
     void showHint(const MenuEntry& entry);
     void showHint(int position);
     void colourLabels(const MenuEntry& hovered);
@@ -67,12 +67,14 @@ private:
     void show(const MenuEntry& entry, bool highlighted);
     void moveArrow(int level, int top);
     bool arrowMarks(const MenuEntry& entry) const;
-    int headerTop(const QString& name) const;
+    LowerHeaderTops headerTops() const;
+    void setHeaderTops(const LowerHeaderTops& tops);
     void setTop(const QString& name, int top);
 
     QWidget* window_;
     Notebook* pages_;
     QLabel* statusLine_;
     std::function<QString()> languageSetting_;
-    QHash<QString, std::function<void()>> entrySetUps_;
+    QWidget* frame_;
+    Picture* plate_;
 };

@@ -1,15 +1,13 @@
 #include "shell/window_frame.h"
 
 #include "platform/widgets/picture.h"
-#include "widgets/named_bitmaps.h"
+#include "widgets/pictures.h"
 
 namespace {
 
 Picture* createPiece(const QString& name, QWidget* window, QRect designed)
 {
-    auto* piece = new Picture(name, window, true);
-    piece->setPicture(NamedBitmap(name));
-    piece->setGeometry(designed);
+    Picture* piece = createPicture(name, name, window, designed);
     piece->lower();
     return piece;
 }

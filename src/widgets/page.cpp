@@ -10,3 +10,8 @@ Page::Page(const QString& caption, const QString& backgroundName, QWidget* paren
     background_->setPicture(NamedBitmap(QStringLiteral("page")));
     background_->lower();
 }
+
+void Page::resizeEvent(QResizeEvent*)
+{
+    background_->resize(width() + 5, height());
+}

@@ -15,7 +15,6 @@ public:
     Page(const QString& caption, const QString& backgroundName, QWidget* parent);
 
     const QString& caption() const { return caption_; }
-    Picture* background() const { return background_; }
 
     // Fills the page from the content pack, once, after the window has its
     // language.
@@ -25,6 +24,15 @@ public:
     virtual void languageSwitched(Language) {}
     // The learner chose one of this page's menu entries (named by its image).
     virtual void entryChosen(const QString& /*entryImage*/) {}
+
+signals:
+    // The page asks for one of the menu's entries to be chosen, as if the
+    // learner had clicked it.
+    void menuEntryWanted(const QString& entryImage);
+
+protected:
+    // The background reaches a little past the right edge, under the frame.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString caption_;

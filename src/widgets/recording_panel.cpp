@@ -8,6 +8,7 @@
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/picture.h"
 #include "widgets/named_bitmaps.h"
+#include "widgets/pictures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,23 +21,6 @@ namespace {
 
 constexpr int TimerIntervalMs = 800;
 const QColor BlinkColour(Qt::red);
-
-Picture* createPicture(const QString& name, const QString& bitmap, QWidget* parent, QRect bounds)
-{
-    auto* picture = new Picture(name, parent, true);
-    picture->setPicture(NamedBitmap(bitmap));
-    picture->setGeometry(bounds);
-    return picture;
-}
-
-Picture* createButton(const QString& name, const QString& bitmap, const QString& tip, QWidget* parent,
-                      QRect bounds)
-{
-    Picture* button = createPicture(name, bitmap, parent, bounds);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(tip);
-    return button;
-}
 
 QFont captionFont()
 {
@@ -88,15 +72,13 @@ void RecordingPanel::buildControls()
     for (Picture* lender : {imgStop, imgHt, imgLb, imgLb2})
         lender->hide();
 
-    imgRecord = createButton(QStringLiteral("imgRecord"), QStringLiteral("ld_record"), QString(), this,
-                             {16, 52, 44, 44});
-    imgPlay = createButton(QStringLiteral("imgPlay"), QStringLiteral("ld_play_dim"), QStringLiteral("Play"), this,
-                           {66, 52, 44, 44});
+    imgRecord = createPictureButton(QStringLiteral("imgRecord"), QStringLiteral("ld_record"), this, {16, 52, 44, 44});
+    imgPlay = createPictureButton(QStringLiteral("imgPlay"), QStringLiteral("ld_play_dim"), this, {66, 52, 44, 44},
+                                  QStringLiteral("Play"));
     imgPlay->setEnabled(false);
-    imgJiqi = createButton(QStringLiteral("imgJiqi"), QStringLiteral("ld_model"), QString(), this,
-                           {41, 124, 44, 44});
-    imgClose2 = createButton(QStringLiteral("imgClose2"), QStringLiteral("ld_close"), QStringLiteral("Close"),
-                             this, {418, 8, 22, 22});
+    imgJiqi = createPictureButton(QStringLiteral("imgJiqi"), QStringLiteral("ld_model"), this, {41, 124, 44, 44});
+    imgClose2 = createPictureButton(QStringLiteral("imgClose2"), QStringLiteral("ld_close"), this, {418, 8, 22, 22},
+                                    QStringLiteral("Close"));
 
     // The input choice lies beyond the panel's edge: it is made at start-up.
     cmb_ld = new QComboBox(this);

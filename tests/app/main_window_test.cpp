@@ -227,35 +227,30 @@ TEST(SplashTest, TimerClosesAtTheSixthTickAndRestartsTheCount)
 
 namespace {
 
-// Controls of later pages that the language actions rearrange, added the
-// way those pages will add them.
-TEST_F(MainWindowTest, LanguageActionsRearrangeThePagesControls)
+// English captions are longer: the pages make room for them; Japanese
+// leaves the controls where the last language put them.
+TEST_F(MainWindowTest, LanguageActionsLetThePagesMakeRoomForTheirCaptions)
 {
     const StartedWindow started = startWindow();
-    auto* lessons = new QComboBox(started.window.get());
-    lessons->setObjectName(QStringLiteral("TntComboBox1"));
-    lessons->addItems({QStringLiteral("第一课"), QStringLiteral("第二课")});
-    auto* field = new QLabel(started.window.get());
-    field->setObjectName(QStringLiteral("hsk_py"));
-    auto* mode = started.window->findChild<QWidget*>(QStringLiteral("radio_pyzh1"));
-    ASSERT_NE(mode, nullptr);
+    auto* mode = started.control<QWidget>("radio_pyzh1");
+    auto* field = started.control<QWidget>("hsk_py");
 
     started.window->menu_21Click();
-    EXPECT_EQ(mode->x(), 24);
-    EXPECT_EQ(field->geometry().left(), 60);
-    EXPECT_EQ(field->width(), 245);
-    EXPECT_EQ(lessons->count(), 2);
+    const QRect chineseMode = mode->geometry();
+    const QRect chineseField = field->geometry();
 
     started.window->menu_23Click();
-    EXPECT_EQ(mode->x(), 2);
-    EXPECT_EQ(field->geometry().left(), 128);
-    EXPECT_EQ(field->width(), 176);
-    ASSERT_EQ(lessons->count(), 10);
-    EXPECT_EQ(lessons->itemText(9), QStringLiteral("Lesson 10"));
+    EXPECT_LT(mode->x(), chineseMode.x());
+    EXPECT_GT(field->x(), chineseField.x());
+    EXPECT_LT(field->geometry().right(), chineseField.right());
 
-    // Only English rewrites the list.
+    const QRect englishField = field->geometry();
+    started.window->menu_24Click();
+    EXPECT_EQ(field->geometry(), englishField);
+
     started.window->menu_22Click();
-    EXPECT_EQ(lessons->itemText(0), QStringLiteral("Lesson 1"));
+    EXPECT_EQ(mode->geometry(), chineseMode);
+    EXPECT_EQ(field->geometry(), chineseField);
     EXPECT_EQ(started.languageBoxItem(), 2);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -94,6 +95,25 @@ TEST(WordAndPinyinTables, TextAfterTheFirstOccurrenceUpToTheNextSpace)
     EXPECT_EQ(tonePinyin(pinyin, QStringLiteral("个")), QStringLiteral("ɡè"));
     EXPECT_EQ(tonePinyin(pinyin, QStringLiteral("二")), QStringLiteral("èr"));
     EXPECT_EQ(tonePinyin(QStringLiteral(" 二èr  二ér "), QStringLiteral("二")), QStringLiteral("èr"));
+}
+
+TEST(CharacterList, SteppingBackNeverPassesTheFirstCharacter)
+{
+    struct Case {
+        int position;
+        int previous;
+        bool wayBackBefore;
+    };
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    constexpr int Highest = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {7, 5, true},      {3, 1, true},  {1, 1, false}, {2, 1, false}, {0, 1, false}, {-1, 1, false},
+        {Lowest, 1, false}, {Highest, Highest - 2, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(previousCharacterPosition(c.position), c.previous) << c.position;
+        EXPECT_EQ(hasCharacterBefore(c.position), c.wayBackBefore) << c.position;
+    }
 }
 
 TEST(CharacterList, CharacterAtOneBasedPosition)

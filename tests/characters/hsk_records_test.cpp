@@ -70,3 +70,30 @@ TEST(HskRecords, GivesNothingForARecordTheTableLacks)
     // The record after a broken one is still found whole.
     EXPECT_EQ(hskRecord(cases[5].table, 2).word, QStringLiteral("b"));
 }
+
+namespace {
+
+TEST(HskStepping, InOrderStopsAtEitherEndAndClosesThatWay)
+{
+    struct Case {
+        int number;
+        bool forward;
+        HskStep step;
+    };
+    const Case cases[] = {
+        {0, true, {1, true, true}},
+        {1, true, {2, true, true}},
+        {HskWordCount - 1, true, {HskWordCount, true, true}},
+        {HskWordCount, true, {HskWordCount, true, false}},
+        {HskWordCount + 5, true, {HskWordCount + 5, true, false}},
+        {2, false, {1, true, true}},
+        {1, false, {1, false, true}},
+        // Back before the first step: the number stays 0 and shows nothing.
+        {0, false, {0, false, true}},
+        {HskWordCount, false, {HskWordCount - 1, true, true}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hskStepInOrder(c.number, c.forward), c.step) << c.number << (c.forward ? " forward" : " back");
+}
+
+} // namespace

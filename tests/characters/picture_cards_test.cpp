@@ -72,3 +72,32 @@ TEST(CategoryNames, ThatLeadElsewhereNameTheListAndLine)
     }
     setAppDir(QString());
 }
+
+namespace {
+
+TEST(CardStrip, TurnsAWholeStripAndNeverBeforeTheFirstCard)
+{
+    struct Case {
+        int first;
+        int next;
+        int previous;
+        bool stripBefore;
+        int lastThumbnailCard;
+    };
+    const Case cases[] = {
+        {1, 9, 1, false, 8},
+        {9, 17, 1, true, 16},
+        {17, 25, 9, true, 24},
+        // A strip that does not start on a strip boundary still stops at card 1.
+        {5, 13, 1, true, 12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nextStripFirst(c.first), c.next) << c.first;
+        EXPECT_EQ(previousStripFirst(c.first), c.previous) << c.first;
+        EXPECT_EQ(hasStripBefore(c.first), c.stripBefore) << c.first;
+        EXPECT_EQ(cardOnThumbnail(c.first, 1), c.first) << c.first;
+        EXPECT_EQ(cardOnThumbnail(c.first, CardStripLength), c.lastThumbnailCard) << c.first;
+    }
+}
+
+} // namespace

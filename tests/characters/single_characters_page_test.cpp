@@ -198,12 +198,20 @@ TEST_F(SingleCharactersPageTest, BookmarkKeepsTheCharacterShown)
     EXPECT_EQ(page->lbl_py->text(), QStringLiteral("jiǔ"));
 }
 
-TEST_F(SingleCharactersPageTest, OpeningWithoutABookmarkShowsTheFirstCharacter)
+// Nothing saved, the page opened on the first character: Previous has
+// nowhere to go, and even run by hand it stays on the first character.
+TEST_F(SingleCharactersPageTest, OpeningWithoutABookmarkShowsTheFirstCharacterWithNoWayBack)
 {
     stepTo(7);
     page->button_dzxx2->click();
     EXPECT_EQ(CharacterPosition(), 1);
     EXPECT_EQ(page->lbl_hz->text(), QStringLiteral("一"));
+    EXPECT_FALSE(page->dzxx_pre->isEnabled());
+
+    page->dzxx_preClick();
+    EXPECT_EQ(CharacterPosition(), 1);
+    EXPECT_EQ(page->lbl_hz->text(), QStringLiteral("一"));
+    EXPECT_EQ(page->lbl_py->text(), QStringLiteral("yī"));
 }
 
 // Any int may stand in option.ini; stepping on from the ends of the range
@@ -240,12 +248,11 @@ TEST_F(SingleCharactersPageTest, BookmarksAtTheEndsOfTheIntRange)
         EXPECT_EQ(readSetting(Setting::CharacterBookmark, QString()), QString::number(c.afterPrevious - 2)) << c.saved;
     }
 
-    // Stepping back by hand past the list's start stops at the int range's end.
+    // Stepping back from anywhere before the list lands on its first character.
     CharacterPosition() = std::numeric_limits<int>::min() + 1;
     page->dzxx_preClick();
-    page->button_dzxx1->click();
-    EXPECT_EQ(CharacterPosition(), std::numeric_limits<int>::min());
-    EXPECT_EQ(readSetting(Setting::CharacterBookmark, QString()), QStringLiteral("-2147483648"));
+    EXPECT_EQ(CharacterPosition(), 1);
+    EXPECT_EQ(page->lbl_hz->text(), QStringLiteral("一"));
 }
 
 TEST_F(SingleCharactersPageTest, ABookmarkThatIsNoNumberReportsAndChangesNothing)

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "audio/sound_channel.h"
 #include "pinyin/speak_pinyin.h"
+#include "shell/section_menu.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/string_grid.h"
 #include "support/sound_files.h"
@@ -136,6 +137,38 @@ TEST_F(PronunciationPagesTest, FinalsModelAndMouthPicture)
     EXPECT_TRUE(control<Picture>("TntImage14")->picture().isNull());
     EXPECT_EQ(memoFirstLine("memo_ym"), QStringLiteral("ü"));
     EXPECT_EQ(fileOf(ModelPath()), QStringLiteral("yu1.mp3"));
+}
+
+// Handles count up: two probes around an action tell how many streams it
+// opened.
+int streamsOpenedBy(const QString& probe, const std::function<void()>& action)
+{
+    const HSTREAM before = openFileStream(probe);
+    BASS_StreamFree(before);
+    action();
+    const HSTREAM after = openFileStream(probe);
+    BASS_StreamFree(after);
+    EXPECT_TRUE(streamOpened(before) && streamOpened(after));
+    return int(after - before) - 1;
+}
+
+// The grid's first focus must not show the first final before the entry
+// shows it: the model is opened as often as by one click on its cell.
+TEST_F(PronunciationPagesTest, ChoosingTheFinalsEntryShowsTheFirstFinalOnce)
+{
+    const QString model = writeTone(folder.path() + QStringLiteral("data/mp3/a1.mp3"), {.seconds = 0.3});
+    window->showOnScreen();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    const int byEntry =
+        streamsOpenedBy(model, [this] { window->sectionMenu()->chooseEntry(QStringLiteral("Img_ymxx")); });
+    EXPECT_TRUE(control<StringGrid>("TntStringGrid2")->hasFocus());
+    EXPECT_EQ(memoFirstLine("memo_ym"), QStringLiteral("a"));
+    EXPECT_EQ(fileOf(ModelPath()), QStringLiteral("a1.mp3"));
+    const int byClick = streamsOpenedBy(model, [this] { clickCell("TntStringGrid2", 0, 0); });
+    EXPECT_GT(byClick, 0);
+    EXPECT_EQ(byEntry, byClick);
 }
 
 TEST_F(PronunciationPagesTest, SyllableTableListsGroupsAndPlaysInTheCharactersTone)

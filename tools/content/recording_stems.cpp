@@ -8,10 +8,9 @@
 #include "pinyin/speak_pinyin.h"
 #include "platform/errors/app_error.h"
 #include "pronunciation/exercise_files.h"
-#include "pronunciation/finals_page.h"
-#include "pronunciation/initials_page.h"
 #include "pronunciation/note_sections.h"
 #include "pronunciation/pronunciation_notes.h"
+#include "pronunciation/sound_models.h"
 #include "pronunciation/syllable_table_page.h"
 
 #include <QFileInfo>
@@ -148,11 +147,11 @@ void addPronunciationPages(StemList& stems)
             stems.addReading(example.pinyin, QStringLiteral("pronunciation notes |%1, %2").arg(key, example.word));
     };
     for (int i = 0; i < int(InitialsTable.size()); ++i) {
-        stems.addStem(initialModelRecording(i), QStringLiteral("the initials page's model of ") + InitialsTable[i].toString());
+        stems.addStem(initialModel(i)->recording, QStringLiteral("the initials page's model of ") + InitialsTable[i].toString());
         addExamples(InitialsTable[i].toString());
     }
     for (int i = 0; i < int(FinalsTable.size()); ++i) {
-        stems.addStem(finalModelRecording(i), QStringLiteral("the finals page's model of ") + FinalsTable[i].toString());
+        stems.addStem(finalModel(i)->recording, QStringLiteral("the finals page's model of ") + FinalsTable[i].toString());
         addExamples(FinalsTable[i].toString());
     }
 }
