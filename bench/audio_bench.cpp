@@ -2,6 +2,7 @@
 // full level measurement before it starts) and the recording panel's live
 // re-measurement of a full buffer; on the audio thread, one mixer callback.
 
+#include "audio/audio_device.h"
 #include "audio/level_meter.h"
 #include "widgets/level_strip.h"
 #include "audio/record_buffer.h"
@@ -19,17 +20,17 @@ namespace {
 
 void BM_PlaySoundFileThreeSecondMp3(benchmark::State& state)
 {
-    BASS_Init(-1, 44100, 0, nullptr, nullptr);
+    openSoundOutput();
     QTemporaryDir folder;
     const QString path = writeTone(folder.filePath(QStringLiteral("sentence.mp3")),
                                    {.seconds = 3.0, .rate = 22050, .channels = 1}, SoundFormat::Mp3);
     LevelStrip strip(QStringLiteral("PaintBox1"), nullptr);
     strip.resize(321, 62);
-    setModelStrip(&strip);
+    setModelLevelsListener([&strip](const LevelSequence& levels) { strip.showLevels(levels); });
     for (auto _ : state)
         PlaySoundFile(path);
     StopCurrentSound();
-    setModelStrip(nullptr);
+    setModelLevelsListener({});
 }
 BENCHMARK(BM_PlaySoundFileThreeSecondMp3)->Unit(benchmark::kMillisecond);
 
@@ -40,10 +41,7 @@ void BM_LiveMeasureOfAFullRecordBuffer(benchmark::State& state)
     const QByteArray samples = rawBytes(toneSamples({.seconds = 5.7, .channels = 2}));
     buffer.append(samples.constData(), samples.size());
     for (auto _ : state) {
-        const QByteArray wav = buffer.snapshot();
-        const HSTREAM probe = BASS_StreamCreateFile(true, wav.constData(), 0, QWORD(wav.size()), 0);
-        const QImage strip = RenderLevelStrip(MeasureLevels(SoundSource::inMemory(wav), probe, LevelCount::Live), 62);
-        BASS_StreamFree(probe);
+        const QImage strip = RenderLevelStrip(MeasureLevels(SoundSource::inMemory(buffer.snapshot()), LevelCount::Live), 62);
         benchmark::DoNotOptimize(strip.width());
     }
     state.counters["bytes"] = double(buffer.size());

@@ -70,11 +70,11 @@ void InitialsPage::TntStringGrid1Click()
     loadMouthPicture(initial);
 
     const QString path = AppDir() + QStringLiteral("data\\mp3\\") + initialModelRecording(index) + QStringLiteral(".mp3");
-    if (!openIntoCurrentSound(path))
+    if (!CurrentSound().openFile(path))
         return;
     // The selection made at start-up prepares the model without playing it.
     if (!ModelPath().isEmpty())
-        BASS_ChannelPlay(CurrentSound(), true);
+        CurrentSound().play(true);
     ModelPath() = path;
     DrawModelWaveform();
 }

@@ -61,7 +61,7 @@ TEST_F(PronunciationPagesTest, InitialsPageStartsOnBWithItsModelPreparedButSilen
     EXPECT_EQ(memoFirstLine("TntMemo2"), QStringLiteral("b"));
     EXPECT_EQ(exampleLabels("scrbox_shenmulizi").size(), 16);
     EXPECT_EQ(fileOf(ModelPath()), QStringLiteral("bo1.mp3"));
-    EXPECT_NE(BASS_ChannelIsActive(CurrentSound()), BASS_ACTIVE_PLAYING);
+    EXPECT_FALSE(CurrentSound().isPlaying());
     EXPECT_FALSE(control<Picture>("TntImage12")->picture().isNull());
 }
 
@@ -86,7 +86,7 @@ TEST_F(PronunciationPagesTest, ReselectingRebuildsTheExamplesAndPlaysTheModel)
     ASSERT_EQ(labels.size(), 16);
     EXPECT_EQ(labels[4]->text(), QStringLiteral("宝贝"));
     EXPECT_EQ(labels[5]->text(), QStringLiteral("bǎo bèi"));
-    EXPECT_EQ(BASS_ChannelIsActive(CurrentSound()), BASS_ACTIVE_PLAYING);
+    EXPECT_TRUE(CurrentSound().isPlaying());
     EXPECT_EQ(fileOf(ModelPath()), QStringLiteral("bo1.mp3"));
 }
 
