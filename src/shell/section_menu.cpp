@@ -133,7 +133,7 @@ void SectionMenu::connectHandlers()
         // The exercises label only lights up; its picture does the rest.
         if (entry.label == QLatin1String("lbl_pylx"))
             connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
-                    [this, label = label(entry.label)] { setTextColour(label, Hovered); });
+                    [label = label(entry.label)] { setTextColour(label, Hovered); });
         else
             connect(MouseEvents::of(label(entry.label)), &MouseEvents::moved, this,
                     [this, image] { hoverEntry(image); });
