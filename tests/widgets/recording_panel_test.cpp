@@ -1,6 +1,7 @@
 #include "app/audio_setup.h"
 #include "audio/audio_device.h"
 #include "audio/level_meter.h"
+#include "audio/sound_channel.h"
 #include "widgets/level_strip.h"
 #include "widgets/recording_panel.h"
 #include "platform/widgets/picture.h"
@@ -8,6 +9,7 @@
 #include "support/sound_files.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -107,6 +109,23 @@ TEST_F(RecordingPanelTest, RecordingLeftRunningStopsItselfPastTheCap)
     EXPECT_TRUE(answerer.shown().isEmpty());
     EXPECT_TRUE(playReady());
     EXPECT_GE(voiceColumns(), 1);
+}
+
+TEST_F(RecordingPanelTest, TheModelStripShowsWhatPlaysAndOutlivesNoPanel)
+{
+    open();
+    QTemporaryDir folder;
+    const QString model = writeTone(folder.filePath(QStringLiteral("model.wav")), {.seconds = 1.0});
+    PlaySoundFile(model);
+    EXPECT_EQ(control<LevelStrip>("PaintBox1")->picture().size(), QSize(51, 57));
+
+    // A panel that is gone is told nothing.
+    CloseAudio(panel);
+    delete panel;
+    panel = nullptr;
+    DrawModelWaveform();
+    StopCurrentSound();
+    ModelPath().clear();
 }
 
 TEST_F(RecordingPanelTest, RecordingThatCannotStartIsReportedAndLeavesNothing)
