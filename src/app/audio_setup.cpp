@@ -1,24 +1,16 @@
 #include "app/audio_setup.h"
 
-#include "widgets/recording_panel.h"
-#include "platform/bass/bass.h"
+#include "audio/audio_device.h"
 #include "platform/dialogs/message_box.h"
-
-namespace {
-
-constexpr DWORD ExpectedVersion = 0x0204;
-constexpr DWORD OutputFrequency = 44100;
-constexpr int DefaultDevice = -1;
-
-} // namespace
+#include "widgets/recording_panel.h"
 
 void OpenAudio(QWidget* mainWindow, RecordingPanel* panel)
 {
-    if ((BASS_GetVersion() >> 16) != ExpectedVersion)
+    if (!audioVersionExpected())
         showErrorBox(nullptr, QStringLiteral("An incorrect version of BASS.DLL was loaded"));
-    if (!BASS_Init(DefaultDevice, OutputFrequency, 0, mainWindow, nullptr))
+    if (!openSoundOutput())
         showErrorBox(mainWindow, QStringLiteral("Can not start default sound device!"));
-    BASS_RecordInit(DefaultDevice);
+    openSoundInput();
     panel->recordBuffer().clear();
     panel->fillInputList();
 }
@@ -26,7 +18,5 @@ void OpenAudio(QWidget* mainWindow, RecordingPanel* panel)
 void CloseAudio(RecordingPanel* panel)
 {
     panel->release();
-    BASS_RecordFree();
-    BASS_Free();
-    BASS_Stop();
+    closeAudio();
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/bass/bass.h"
-
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 #include <QVector>
 
 // Peak levels, one word per 20 ms of sound: the left channel's peak in the
 // low 16 bits, the right's in the high 16 bits, each 0 to 32768; the
 // all-ones word for a read past the end.
-using LevelSequence = QVector<DWORD>;
+using LevelSequence = QVector<quint32>;
+constexpr quint32 LevelPastEnd = 0xFFFFFFFF;
 
 // How many words a measurement takes.
 enum class LevelCount {
@@ -29,12 +27,6 @@ struct SoundSource {
     static SoundSource inMemory(const QByteArray& wav) { return {{}, wav}; }
 };
 
-// Measures the source through a decoding stream of its own; the probe is a
-// normal stream already open over the same source, which gives the length
-// and stays the caller's. An empty sequence when the source cannot be decoded.
-LevelSequence MeasureLevels(const SoundSource& source, HSTREAM probe, LevelCount rule);
-
-// The strip picture of a sequence: one column per word on a yellow ground,
-// the left peak reaching up from the middle line and the right one down,
-// stripHeight − 5 pixels high.
-QImage RenderLevelStrip(const LevelSequence& levels, int stripHeight);
+// Measures the source through a decoding stream of its own, which also
+// gives its length. An empty sequence when the source cannot be decoded.
+LevelSequence MeasureLevels(const SoundSource& source, LevelCount rule);

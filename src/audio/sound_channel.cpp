@@ -1,39 +1,77 @@
 #include "audio/sound_channel.h"
 
-#include "audio/level_meter.h"
-#include "widgets/level_strip.h"
-#include "platform/paths/path_resolver.h"
-
-#include <QPointer>
-
-HSTREAM& CurrentSound()
-{
-    static HSTREAM handle = 0;
-    return handle;
-}
-
-HSTREAM openFileStream(const QString& path, DWORD flags)
-{
-    const QByteArray narrowPath = resolvePath(path).toLocal8Bit();
-    return BASS_StreamCreateFile(false, narrowPath.constData(), 0, 0, flags);
-}
-
-bool openIntoCurrentSound(const QString& path)
-{
-    BASS_StreamFree(CurrentSound());
-    CurrentSound() = openFileStream(path);
-    return streamOpened(CurrentSound());
-}
+#include "audio/streams.h"
 
 namespace {
 
-QPointer<LevelStrip>& modelStrip()
+std::function<void(const LevelSequence&)>& modelLevelsListener()
 {
-    static QPointer<LevelStrip> strip;
-    return strip;
+    static std::function<void(const LevelSequence&)> listener;
+    return listener;
 }
 
 } // namespace
+
+SoundChannel::~SoundChannel()
+{
+    free();
+}
+
+bool SoundChannel::openFile(const QString& path)
+{
+    free();
+    handle_ = openFileStream(path);
+    return isOpen();
+}
+
+bool SoundChannel::openMemory(const QByteArray& sound)
+{
+    free();
+    handle_ = BASS_StreamCreateFile(true, sound.constData(), 0, QWORD(sound.size()), 0);
+    return isOpen();
+}
+
+bool SoundChannel::isOpen() const
+{
+    return streamOpened(handle_);
+}
+
+void SoundChannel::play(bool fromStart)
+{
+    BASS_ChannelPlay(handle_, fromStart);
+}
+
+void SoundChannel::stop()
+{
+    BASS_ChannelStop(handle_);
+}
+
+void SoundChannel::free()
+{
+    BASS_StreamFree(handle_);
+    handle_ = 0;
+}
+
+bool SoundChannel::isPlaying() const
+{
+    return BASS_ChannelIsActive(handle_) == BASS_ACTIVE_PLAYING;
+}
+
+double SoundChannel::positionSeconds() const
+{
+    return isOpen() ? BASS_ChannelBytes2Seconds(handle_, BASS_ChannelGetPosition(handle_, BASS_POS_BYTE)) : 0;
+}
+
+double SoundChannel::lengthSeconds() const
+{
+    return isOpen() ? BASS_ChannelBytes2Seconds(handle_, BASS_ChannelGetLength(handle_, BASS_POS_BYTE)) : 0;
+}
+
+SoundChannel& CurrentSound()
+{
+    static SoundChannel channel;
+    return channel;
+}
 
 QString& ModelPath()
 {
@@ -41,36 +79,29 @@ QString& ModelPath()
     return path;
 }
 
-void setModelStrip(LevelStrip* strip)
+void setModelLevelsListener(std::function<void(const LevelSequence&)> listener)
 {
-    modelStrip() = strip;
+    modelLevelsListener() = std::move(listener);
 }
 
 void PlaySoundFile(const QString& path)
 {
-    if (!openIntoCurrentSound(path))
+    if (!CurrentSound().openFile(path))
         return;
     ModelPath() = path;
     DrawModelWaveform();
-    BASS_ChannelPlay(CurrentSound(), true);
+    CurrentSound().play(true);
 }
 
 void StopCurrentSound()
 {
-    BASS_ChannelStop(CurrentSound());
-    BASS_StreamFree(CurrentSound());
+    CurrentSound().free();
 }
 
 void DrawModelWaveform()
 {
-    const HSTREAM probe = openFileStream(ModelPath());
-    if (!streamOpened(probe))
-        return;
-    LevelStrip* strip = modelStrip();
-    if (strip)
-        strip->setPicture(QImage());
-    const LevelSequence levels = MeasureLevels(SoundSource::file(ModelPath()), probe, LevelCount::Whole);
-    BASS_StreamFree(probe);
-    if (strip)
-        strip->setPicture(RenderLevelStrip(levels, strip->height()));
+    const LevelSequence levels = MeasureLevels(SoundSource::file(ModelPath()), LevelCount::Whole);
+    // A whole file measures a word at least: none means it did not open.
+    if (!levels.isEmpty() && modelLevelsListener())
+        modelLevelsListener()(levels);
 }

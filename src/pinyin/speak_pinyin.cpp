@@ -78,12 +78,12 @@ void SpeakPinyin(const QString& text, const SpeakPacing& pacing)
         if (!stem)
             continue;
         const QString path = syllableRecordingPath(*stem);
-        if (!openIntoCurrentSound(path))
+        if (!CurrentSound().openFile(path))
             return;
         if (pacing.opened)
             pacing.opened(path);
         QCoreApplication::processEvents();
-        BASS_ChannelPlay(CurrentSound(), false);
+        CurrentSound().play(false);
         if (pacing.pause)
             pacing.pause();
     }

@@ -57,11 +57,11 @@ void InitialsPage::TntStringGrid1Click()
     loadMouthPicture(initial);
 
     const QString path = syllableRecordingPath(model->recording);
-    if (!openIntoCurrentSound(path))
+    if (!CurrentSound().openFile(path))
         return;
     // The selection made at start-up prepares the model without playing it.
     if (!ModelPath().isEmpty())
-        BASS_ChannelPlay(CurrentSound(), true);
+        CurrentSound().play(true);
     ModelPath() = path;
     DrawModelWaveform();
 }

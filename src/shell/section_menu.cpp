@@ -5,7 +5,7 @@
 #include "platform/widgets/mouse_events.h"
 #include "platform/widgets/notebook.h"
 #include "platform/widgets/picture.h"
-#include "shell/click_sound.h"
+#include "audio/click_sound.h"
 #include "widgets/named_bitmaps.h"
 #include "shell/navigation_state.h"
 #include "platform/errors/guard.h"

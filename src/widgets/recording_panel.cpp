@@ -1,7 +1,6 @@
 #include "widgets/recording_panel.h"
 
 #include "widgets/level_strip.h"
-#include "audio/sound_channel.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/widgets/controls.h"
 #include "platform/fonts/font_substitutions.h"
@@ -13,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSlider>
 
 #include <cmath>
@@ -29,12 +29,11 @@ QFont captionFont()
 
 } // namespace
 
-QString inputTypeCaption(DWORD flags)
+QString inputTypeCaption(int type)
 {
     static const char* const captions[] = {"digital", "line-in",  "microphone", "midi synth", "analog cd",
                                            "telephone", "pc speaker", "wave/pcm", "aux",        "analog"};
-    const DWORD type = (flags & BASS_INPUT_TYPE_MASK) >> 24;
-    if (type >= 1 && type <= std::size(captions))
+    if (type >= 1 && type <= int(std::size(captions)))
         return QString::fromLatin1(captions[type - 1]);
     return QStringLiteral("undefined");
 }
@@ -56,7 +55,10 @@ void RecordingPanel::buildControls()
     PaintBox2->setGeometry(121, 45, 321, 62);
     PaintBox1 = new LevelStrip(QStringLiteral("PaintBox1"), this);
     PaintBox1->setGeometry(121, 116, 321, 62);
-    setModelStrip(PaintBox1);
+    setModelLevelsListener([strip = QPointer<LevelStrip>(PaintBox1)](const LevelSequence& levels) {
+        if (strip)
+            strip->showLevels(levels);
+    });
 
     lPos = createLabel(QStringLiteral("lPos"), QString(), this, designFont(QStringLiteral("Arial"), 11),
                        {121, 94, 200, 13});
@@ -126,13 +128,10 @@ void RecordingPanel::dragBy(QPoint offset)
 
 void RecordingPanel::fillInputList()
 {
-    for (int input = 0;; ++input) {
-        const char* name = BASS_RecordGetInputName(input);
-        if (!name)
-            break;
-        cmb_ld->addItem(QString::fromLocal8Bit(name));
-        float volume = 0;
-        if (!(BASS_RecordGetInput(input, &volume) & BASS_INPUT_OFF))
+    const QStringList names = recordingInputNames();
+    for (int input = 0; input < names.size(); ++input) {
+        cmb_ld->addItem(names[input]);
+        if (recordingInput(input).on)
             cmb_ld->setCurrentIndex(input);
     }
     cmb_ldChange();
@@ -140,18 +139,15 @@ void RecordingPanel::fillInputList()
 
 void RecordingPanel::cmb_ldChange()
 {
-    for (int input = 0; BASS_RecordSetInput(input, BASS_INPUT_OFF, -1); ++input) {
-    }
-    BASS_RecordSetInput(cmb_ld->currentIndex(), BASS_INPUT_ON, -1);
+    selectRecordingInput(cmb_ld->currentIndex());
     UpdateInputInfo();
 }
 
 void RecordingPanel::UpdateInputInfo()
 {
-    float volume = 0;
-    const DWORD flags = BASS_RecordGetInput(cmb_ld->currentIndex(), &volume);
-    TrackBar1->setValue(int(std::nearbyint(volume * 100)));
-    lblLy->setText(inputTypeCaption(flags));
+    const RecordingInput input = recordingInput(cmb_ld->currentIndex());
+    TrackBar1->setValue(int(std::nearbyint(input.volume * 100)));
+    lblLy->setText(inputTypeCaption(input.type));
 }
 
 // ---------------------------------------------------------------- opening
@@ -182,7 +178,7 @@ void RecordingPanel::imgJiqiClick()
 
 bool RecordingPanel::isRecording() const
 {
-    return RecordingChannel != 0 && BASS_ChannelIsActive(RecordingChannel) != 0;
+    return RecordingChannel.isRecording();
 }
 
 void RecordingPanel::showPlayButton(bool ready)
@@ -204,27 +200,18 @@ void RecordingPanel::imgRecordClick()
 
 void RecordingPanel::imgPlayClick()
 {
-    BASS_ChannelPlay(RecordingPlayback, true);
-}
-
-BOOL RecordingPanel::recordingCallback(HRECORD, const void* data, DWORD length, void* user)
-{
-    static_cast<RecordingPanel*>(user)->buffer_.append(data, length);
-    return true;
+    RecordingPlayback.play(true);
 }
 
 void RecordingPanel::StartRecording()
 {
     imgRecord->setPicture(imgStop->picture());
     if (!buffer_.isEmpty()) {
-        BASS_StreamFree(RecordingPlayback);
-        RecordingPlayback = 0;
-        playbackBytes_.clear();
+        RecordingPlayback.free();
         buffer_.clear();
     }
     buffer_.startWav();
-    RecordingChannel = BASS_RecordStart(44100, 2, 0, &RecordingPanel::recordingCallback, this);
-    if (RecordingChannel == 0) {
+    if (!RecordingChannel.start(buffer_)) {
         showErrorBox(window(), QStringLiteral("Can not start recording!"));
         imgRecord->setPicture(imgHt->picture());
         buffer_.clear();
@@ -236,21 +223,20 @@ void RecordingPanel::StartRecording()
 
 void RecordingPanel::StopRecording()
 {
-    BASS_ChannelStop(RecordingChannel);
-    BASS_ChannelStop(RecordingPlayback);
+    RecordingChannel.stop();
+    RecordingPlayback.stop();
     PosTimer.stop();
     setFittingText(lblRecord, QStringLiteral("Record"), captionFont());
     setTextColour(lblRecord, Qt::black);
     imgRecord->setPicture(imgHt->picture());
 
     buffer_.patchSizes();
-    playbackBytes_ = buffer_.snapshot();
-    RecordingPlayback = BASS_StreamCreateFile(true, playbackBytes_.constData(), 0, QWORD(playbackBytes_.size()), 0);
-    if (RecordingPlayback == 0) {
+    const QByteArray wav = buffer_.snapshot();
+    if (!RecordingPlayback.openMemory(wav)) {
         showErrorBox(window(), QStringLiteral("Error creating stream from recorded data!"));
         return;
     }
-    drawVoiceStrip(playbackBytes_, RecordingPlayback, LevelCount::Whole);
+    drawVoiceStrip(wav, LevelCount::Whole);
 }
 
 void RecordingPanel::PosTimerTimer()
@@ -269,25 +255,19 @@ void RecordingPanel::PosTimerTimer()
     const bool red = lblRecord->palette().color(QPalette::WindowText) == BlinkColour;
     setTextColour(lblRecord, red ? Qt::black : BlinkColour);
 
-    const QByteArray wav = buffer_.snapshot();
-    const HSTREAM probe = BASS_StreamCreateFile(true, wav.constData(), 0, QWORD(wav.size()), 0);
-    if (probe == 0)
-        return;
-    drawVoiceStrip(wav, probe, LevelCount::Live);
-    BASS_StreamFree(probe);
+    drawVoiceStrip(buffer_.snapshot(), LevelCount::Live);
 }
 
-void RecordingPanel::drawVoiceStrip(const QByteArray& wav, HSTREAM probe, LevelCount rule)
+void RecordingPanel::drawVoiceStrip(const QByteArray& wav, LevelCount rule)
 {
     PaintBox2->repaint();
-    PaintBox2->setPicture(RenderLevelStrip(MeasureLevels(SoundSource::inMemory(wav), probe, rule), PaintBox2->height()));
+    PaintBox2->showLevels(MeasureLevels(SoundSource::inMemory(wav), rule));
 }
 
 void RecordingPanel::release()
 {
     PosTimer.stop();
-    BASS_ChannelStop(RecordingChannel);
-    BASS_StreamFree(RecordingPlayback);
-    RecordingPlayback = 0;
+    RecordingChannel.stop();
+    RecordingPlayback.free();
     buffer_.clear();
 }

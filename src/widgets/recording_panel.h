@@ -2,7 +2,8 @@
 
 #include "audio/level_meter.h"
 #include "audio/record_buffer.h"
-#include "platform/bass/bass.h"
+#include "audio/sound_channel.h"
+#include "audio/voice_recorder.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -49,16 +50,13 @@ private:
     void StopRecording();
     void PosTimerTimer();
     void UpdateInputInfo();
-    void drawVoiceStrip(const QByteArray& wav, HSTREAM probe, LevelCount rule);
+    void drawVoiceStrip(const QByteArray& wav, LevelCount rule);
     void showPlayButton(bool ready);
     void dragBy(QPoint offset);
 
-    static BOOL recordingCallback(HRECORD handle, const void* data, DWORD length, void* user);
-
     RecordBuffer buffer_;
-    HRECORD RecordingChannel = 0;
-    HSTREAM RecordingPlayback = 0;
-    QByteArray playbackBytes_;
+    VoiceRecorder RecordingChannel;
+    SoundChannel RecordingPlayback;
     QPoint dragStart_;
 
     Picture* Image27;
@@ -80,5 +78,5 @@ private:
     QTimer PosTimer;
 };
 
-// The caption of an input type (the top byte of an input's flags).
-QString inputTypeCaption(DWORD flags);
+// The caption of an input type (RecordingInput::type).
+QString inputTypeCaption(int type);

@@ -1,5 +1,5 @@
+#include "audio/audio_device.h"
 #include "audio/level_meter.h"
-#include "widgets/level_strip.h"
 #include "audio/sound_channel.h"
 #include "support/sound_files.h"
 
@@ -7,36 +7,28 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-const QColor Ground(255, 255, 0);
-
-bool allGround(const QImage& image)
+bool allSilent(const LevelSequence& levels)
 {
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixelColor(x, y) != Ground)
-                return false;
-        }
-    }
-    return true;
+    return std::all_of(levels.begin(), levels.end() - 1, [](quint32 level) { return level == 0; });
 }
 
 class SoundChannelTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
-        strip.setGeometry(0, 0, 321, 62);
-        setModelStrip(&strip);
+        ASSERT_TRUE(openSoundOutput());
+        setModelLevelsListener([this](const LevelSequence& levels) { told.append(levels); });
         ModelPath().clear();
     }
     void TearDown() override
     {
-        BASS_StreamFree(CurrentSound());
-        CurrentSound() = 0;
-        setModelStrip(nullptr);
-        BASS_Free();
+        CurrentSound().free();
+        setModelLevelsListener({});
+        closeAudio();
     }
     QString tone(const char* name, const Tone& tone) const
     {
@@ -44,7 +36,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    LevelStrip strip{QStringLiteral("PaintBox1"), nullptr};
+    // Every measurement handed out.
+    QList<LevelSequence> told;
 };
 
 TEST_F(SoundChannelTest, PlayingAFileMakesItTheModelDrawsItsLevelsAndPlaysIt)
@@ -53,66 +46,64 @@ TEST_F(SoundChannelTest, PlayingAFileMakesItTheModelDrawsItsLevelsAndPlaysIt)
     PlaySoundFile(path);
 
     EXPECT_EQ(ModelPath(), path);
-    EXPECT_EQ(strip.picture().size(), QSize(51, 57));
-    EXPECT_FALSE(allGround(strip.picture()));
-    EXPECT_EQ(BASS_ChannelIsActive(CurrentSound()), BASS_ACTIVE_PLAYING);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].size(), 51);
+    EXPECT_FALSE(allSilent(told[0]));
+    EXPECT_TRUE(CurrentSound().isPlaying());
+    EXPECT_NEAR(CurrentSound().lengthSeconds(), 1.0, 0.03);
 
     // Again: from the start, measured afresh.
-    const HSTREAM first = CurrentSound();
     PlaySoundFile(path);
-    EXPECT_NE(CurrentSound(), first);
-    EXPECT_EQ(BASS_ChannelGetPosition(CurrentSound(), BASS_POS_BYTE), 0u);
-    EXPECT_EQ(strip.picture().width(), 51);
+    EXPECT_LT(CurrentSound().positionSeconds(), 0.5);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1], told[0]);
 }
 
 TEST_F(SoundChannelTest, ANewFileCutsOffTheOneThatPlays)
 {
     PlaySoundFile(tone("long.mp3", {.seconds = 5.0}));
-    const HSTREAM first = CurrentSound();
-    ASSERT_EQ(BASS_ChannelIsActive(first), BASS_ACTIVE_PLAYING);
+    ASSERT_TRUE(CurrentSound().isPlaying());
 
     PlaySoundFile(tone("short.mp3", {.seconds = 0.5}));
-    EXPECT_NE(BASS_ChannelIsActive(first), BASS_ACTIVE_PLAYING);
-    EXPECT_EQ(BASS_ChannelIsActive(CurrentSound()), BASS_ACTIVE_PLAYING);
-    EXPECT_EQ(strip.picture().width(), 26);
-    EXPECT_TRUE(QTest::qWaitFor([] { return BASS_ChannelIsActive(CurrentSound()) != BASS_ACTIVE_PLAYING; }, 5000));
+    EXPECT_TRUE(CurrentSound().isPlaying());
+    EXPECT_NEAR(CurrentSound().lengthSeconds(), 0.5, 0.03);
+    EXPECT_EQ(told.last().size(), 26);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentSound().isPlaying(); }, 5000));
 }
 
 TEST_F(SoundChannelTest, AFileThatDoesNotOpenLeavesModelAndStripAlone)
 {
     const QString good = tone("good.mp3", {.seconds = 1.0});
     PlaySoundFile(good);
-    const QImage drawn = strip.picture();
 
     const QString broken = writeFileBytes(folder.filePath(QStringLiteral("broken.mp3")), garbageBytes(3000));
     for (const QString& path : {folder.filePath(QStringLiteral("missing.mp3")), broken}) {
         PlaySoundFile(path);
         EXPECT_EQ(ModelPath(), good);
-        EXPECT_EQ(strip.picture(), drawn);
-        EXPECT_NE(BASS_ChannelIsActive(CurrentSound()), BASS_ACTIVE_PLAYING);
+        EXPECT_EQ(told.size(), 1);
+        EXPECT_FALSE(CurrentSound().isPlaying());
     }
 }
 
-TEST_F(SoundChannelTest, BeforeAnyModelTheStripStaysBlank)
+TEST_F(SoundChannelTest, BeforeAnyModelNothingIsMeasured)
 {
     DrawModelWaveform();
-    EXPECT_TRUE(strip.picture().isNull());
+    EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(SoundChannelTest, MeasuredLevelsOfSilentAndMonoFiles)
 {
     const QString silent = tone("silent.mp3", {.seconds = 1.0, .amplitude = 0.0});
     PlaySoundFile(silent);
-    EXPECT_EQ(strip.picture().width(), 51);
-    EXPECT_TRUE(allGround(strip.picture()));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].size(), 51);
+    EXPECT_TRUE(allSilent(told[0]));
 
     const QString mono = writeTone(folder.filePath(QStringLiteral("mono.wav")),
                                    {.seconds = 1.0, .channels = 1, .amplitude = 0.5, .frequency = 0});
-    const HSTREAM probe = openFileStream(mono);
-    const LevelSequence levels = MeasureLevels(SoundSource::file(mono), probe, LevelCount::Whole);
-    BASS_StreamFree(probe);
+    const LevelSequence levels = MeasureLevels(SoundSource::file(mono), LevelCount::Whole);
     ASSERT_EQ(levels.size(), 51);
-    EXPECT_EQ(levels.last(), BASS_ERROR_WORD);
+    EXPECT_EQ(levels.last(), LevelPastEnd);
     for (qsizetype i = 0; i < 50; ++i)
         ASSERT_EQ(levels[i] & 0xFFFF, levels[i] >> 16) << i;
 }

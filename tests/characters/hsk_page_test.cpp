@@ -1,3 +1,4 @@
+#include "audio/audio_device.h"
 #include "audio/sound_channel.h"
 #include "characters/hsk_page.h"
 #include "characters/hsk_records.h"
@@ -224,8 +225,8 @@ TEST_F(HskPageTest, AutomaticStepsWaitForTheReadingAndRunPastADisabledButton)
 // Reading aloud, with recordings to read and without the pauses.
 class HskPageReadingTest : public HskPageTest {
 protected:
-    static void SetUpTestSuite() { audioReady = BASS_Init(-1, 44100, 0, nullptr, nullptr) != 0; }
-    static void TearDownTestSuite() { BASS_Free(); }
+    static void SetUpTestSuite() { audioReady = openSoundOutput(); }
+    static void TearDownTestSuite() { closeAudio(); }
 
     void SetUp() override
     {
@@ -239,8 +240,7 @@ protected:
     void TearDown() override
     {
         HskPageTest::TearDown();
-        BASS_StreamFree(CurrentSound());
-        CurrentSound() = 0;
+        CurrentSound().free();
     }
 
     static inline bool audioReady = false;

@@ -1,3 +1,4 @@
+#include "audio/audio_device.h"
 #include "audio/sound_channel.h"
 #include "content/app_dir.h"
 #include "pinyin/speak_pinyin.h"
@@ -72,20 +73,19 @@ QString recordingPath(const QString& stem)
 
 class SpeakPinyinTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { audioReady = BASS_Init(-1, 44100, 0, nullptr, nullptr) != 0; }
-    static void TearDownTestSuite() { BASS_Free(); }
+    static void SetUpTestSuite() { audioReady = openSoundOutput(); }
+    static void TearDownTestSuite() { closeAudio(); }
 
     void SetUp() override
     {
         ASSERT_TRUE(audioReady) << "the audio layer did not start on the dummy driver";
-        CurrentSound() = 0;
+        CurrentSound().free();
         PendingPinyin() = "left before";
     }
 
     void TearDown() override
     {
-        BASS_StreamFree(CurrentSound());
-        CurrentSound() = 0;
+        CurrentSound().free();
         PendingPinyin().clear();
     }
 
@@ -105,7 +105,7 @@ protected:
         return opened;
     }
 
-    bool currentSoundPlays() const { return BASS_ChannelIsActive(CurrentSound()) == BASS_ACTIVE_PLAYING; }
+    bool currentSoundPlays() const { return CurrentSound().isPlaying(); }
 
     TempAppDir app;
     static inline bool audioReady = false;
@@ -139,7 +139,7 @@ TEST_P(SpeakPinyinReadingTest, OpensTheRecordingsInOrderAndLeavesTheRestPending)
     // A recording that failed to open took the place of the last one; else
     // nothing is freed at the end and the last syllable read plays on.
     if (!reading.missingStems.isEmpty()) {
-        EXPECT_FALSE(streamOpened(CurrentSound()));
+        EXPECT_FALSE(CurrentSound().isOpen());
     } else if (!reading.stemsRead.isEmpty()) {
         EXPECT_TRUE(currentSoundPlays());
     }

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "audio/sound_channel.h"
+#include "audio/streams.h"
 #include "pinyin/speak_pinyin.h"
 #include "shell/section_menu.h"
 #include "platform/widgets/picture.h"
@@ -62,7 +63,7 @@ TEST_F(PronunciationPagesTest, InitialsPageStartsOnBWithItsModelPreparedButSilen
     EXPECT_EQ(memoFirstLine("TntMemo2"), QStringLiteral("b"));
     EXPECT_EQ(exampleLabels("scrbox_shenmulizi").size(), 16);
     EXPECT_EQ(fileOf(ModelPath()), QStringLiteral("bo1.mp3"));
-    EXPECT_NE(BASS_ChannelIsActive(CurrentSound()), BASS_ACTIVE_PLAYING);
+    EXPECT_FALSE(CurrentSound().isPlaying());
     EXPECT_FALSE(control<Picture>("TntImage12")->picture().isNull());
 }
 
@@ -87,7 +88,7 @@ TEST_F(PronunciationPagesTest, ReselectingRebuildsTheExamplesAndPlaysTheModel)
     ASSERT_EQ(labels.size(), 16);
     EXPECT_EQ(labels[4]->text(), QStringLiteral("宝贝"));
     EXPECT_EQ(labels[5]->text(), QStringLiteral("bǎo bèi"));
-    EXPECT_EQ(BASS_ChannelIsActive(CurrentSound()), BASS_ACTIVE_PLAYING);
+    EXPECT_TRUE(CurrentSound().isPlaying());
     EXPECT_EQ(fileOf(ModelPath()), QStringLiteral("bo1.mp3"));
 }
 

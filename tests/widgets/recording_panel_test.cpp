@@ -1,5 +1,7 @@
 #include "app/audio_setup.h"
+#include "audio/audio_device.h"
 #include "audio/level_meter.h"
+#include "audio/sound_channel.h"
 #include "widgets/level_strip.h"
 #include "widgets/recording_panel.h"
 #include "platform/widgets/picture.h"
@@ -7,6 +9,7 @@
 #include "support/sound_files.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -26,8 +29,8 @@ protected:
         disk = std::make_unique<DiskAudio>(pace == Pace::Fast ? 2 : -1);
         if (withInput)
             disk->setInput(toneSamples({.seconds = 30.0, .channels = 2, .amplitude = 0.5}));
-        ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
-        BASS_RecordInit(-1);
+        ASSERT_TRUE(openSoundOutput());
+        openSoundInput();
         panel = new RecordingPanel(&window);
         panel->fillInputList();
     }
@@ -108,6 +111,23 @@ TEST_F(RecordingPanelTest, RecordingLeftRunningStopsItselfPastTheCap)
     EXPECT_GE(voiceColumns(), 1);
 }
 
+TEST_F(RecordingPanelTest, TheModelStripShowsWhatPlaysAndOutlivesNoPanel)
+{
+    open();
+    QTemporaryDir folder;
+    const QString model = writeTone(folder.filePath(QStringLiteral("model.wav")), {.seconds = 1.0});
+    PlaySoundFile(model);
+    EXPECT_EQ(control<LevelStrip>("PaintBox1")->picture().size(), QSize(51, 57));
+
+    // A panel that is gone is told nothing.
+    CloseAudio(panel);
+    delete panel;
+    panel = nullptr;
+    DrawModelWaveform();
+    StopCurrentSound();
+    ModelPath().clear();
+}
+
 TEST_F(RecordingPanelTest, RecordingThatCannotStartIsReportedAndLeavesNothing)
 {
     open(false); // the disk driver has nothing to capture from
@@ -121,16 +141,16 @@ TEST_F(RecordingPanelTest, RecordingThatCannotStartIsReportedAndLeavesNothing)
     EXPECT_FALSE(panel->isRecording());
 }
 
-TEST(InputTypeCaption, TopByteNamesTheType)
+TEST(InputTypeCaption, EachTypeHasItsNameAndOthersAreUndefined)
 {
     struct Case {
-        DWORD flags;
+        int type;
         const char* caption;
     };
-    const Case cases[] = {{0x01000000, "digital"},   {0x03010000, "microphone"}, {0x0A000000, "analog"},
-                          {0x00000000, "undefined"}, {0x0B000000, "undefined"},  {0xFFFFFFFF, "undefined"}};
+    const Case cases[] = {{1, "digital"}, {3, "microphone"}, {10, "analog"}, {0, "undefined"}, {11, "undefined"},
+                          {255, "undefined"}};
     for (const Case& c : cases)
-        EXPECT_EQ(inputTypeCaption(c.flags), QLatin1String(c.caption)) << std::hex << c.flags;
+        EXPECT_EQ(inputTypeCaption(c.type), QLatin1String(c.caption)) << c.type;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/bass/audio_system.h"
 #include "platform/bass/output.h"
 #include "platform/bass/recording.h"
+#include "platform/bass/resampler.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,8 +74,13 @@ HSTREAM BASS_StreamCreateFile(BOOL memory, const void* file, QWORD offset, QWORD
         return 0;
 
     auto stream = std::make_unique<Stream>();
-    stream->playhead.sound = std::move(sound);
-    stream->decodeOnly = decodeOnly;
+    if (decodeOnly) {
+        stream->decoded = std::move(sound);
+    } else {
+        stream->playhead.sound = atOutputRate(std::move(sound));
+        if (!stream->playhead.sound)
+            return 0;
+    }
     Output& out = output();
     const std::lock_guard lock(out.mutex);
     if (!decodeOnly && out.device == 0)
@@ -104,7 +110,7 @@ BOOL BASS_ChannelPlay(DWORD handle, BOOL restart)
     {
         const std::lock_guard lock(output().mutex);
         Stream* stream = findStream(handle);
-        if (!stream || stream->decodeOnly)
+        if (!stream || stream->decodeOnly())
             return false;
         Playhead& playhead = stream->playhead;
         if (restart)
@@ -141,9 +147,9 @@ DWORD BASS_ChannelGetLevel(DWORD handle)
 {
     const std::lock_guard lock(output().mutex);
     Stream* stream = findStream(handle);
-    if (!stream || !stream->decodeOnly)
+    if (!stream || !stream->decodeOnly())
         return BASS_ERROR_WORD;
-    const DecodedSound& sound = *stream->playhead.sound;
+    const DecodedSound& sound = *stream->decoded;
     const std::int64_t frames = sound.frames();
     const std::int64_t start = stream->measuredFrames;
     if (start >= frames)
@@ -171,7 +177,7 @@ QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode)
         return NoLength;
     const std::lock_guard lock(output().mutex);
     const Stream* stream = findStream(handle);
-    return stream ? QWORD(stream->playhead.length()) * BytesPerFrame : NoLength;
+    return stream ? QWORD(stream->length()) * BytesPerFrame : NoLength;
 }
 
 QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode)
@@ -182,8 +188,8 @@ QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode)
     const Stream* stream = findStream(handle);
     if (!stream)
         return NoLength;
-    const std::int64_t frames = stream->decodeOnly
-        ? outputFrames(stream->measuredFrames, stream->playhead.sound->rate)
+    const std::int64_t frames = stream->decodeOnly()
+        ? outputFrames(stream->measuredFrames, stream->decoded->rate)
         : stream->playhead.position;
     return QWORD(frames) * BytesPerFrame;
 }

@@ -1,6 +1,7 @@
 #include "platform/bass/click_sound.h"
 
 #include "platform/bass/output.h"
+#include "platform/bass/resampler.h"
 #include "platform/bass/sound_decoder.h"
 
 #include <QFile>
@@ -51,5 +52,6 @@ void playClickSound(const QString& path)
     std::shared_ptr<const DecodedSound> sound;
     if (!path.isEmpty())
         sound = decodeFile(QFile::encodeName(path).constData(), 0, 0);
+    sound = atOutputRate(std::move(sound));
     playClick(sound ? std::move(sound) : builtInClick());
 }

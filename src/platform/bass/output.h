@@ -17,13 +17,20 @@
 namespace bass_internal {
 
 struct Stream {
-    // Playback; a decoding stream only uses its sound.
+    // Playing streams: the sound at the output rate.
     Playhead playhead;
-    bool decodeOnly = false;
-    // Decoding streams: the frames of the sound measured so far, and in how
-    // many 20 ms blocks.
+    // Decoding streams: the sound at its own rate, the frames of it measured
+    // so far, and in how many 20 ms blocks.
+    std::shared_ptr<const DecodedSound> decoded;
     std::int64_t measuredFrames = 0;
     std::int64_t measuredBlocks = 0;
+
+    bool decodeOnly() const { return decoded != nullptr; }
+    // In output frames.
+    std::int64_t length() const
+    {
+        return decoded ? outputFrames(decoded->frames(), decoded->rate) : playhead.length();
+    }
 };
 
 struct Output {

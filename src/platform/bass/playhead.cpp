@@ -1,7 +1,5 @@
 #include "platform/bass/playhead.h"
 
-#include <algorithm>
-
 namespace bass_internal {
 
 std::int64_t outputFrames(std::int64_t frames, int rate)
@@ -18,21 +16,12 @@ void Playhead::mixInto(std::int32_t* mix, int count)
         return;
     }
     const std::int64_t end = length();
-    const std::int64_t last = sound->frames() - 1;
     const int channels = sound->channels;
     const std::int16_t* samples = sound->samples.data();
     for (int i = 0; i < count && position < end; ++i, ++position) {
-        // Output frame `position` lies `exact / OutputRate` frames into the sound.
-        const std::int64_t exact = position * sound->rate;
-        const std::int64_t frame = exact / OutputRate;
-        const std::int64_t fraction = exact % OutputRate;
-        const std::int64_t next = std::min(frame + 1, last);
-        for (int side = 0; side < 2; ++side) {
-            const int channel = std::min(side, channels - 1);
-            const std::int64_t from = samples[frame * channels + channel];
-            const std::int64_t to = samples[next * channels + channel];
-            mix[2 * i + side] += std::int32_t(from + (to - from) * fraction / OutputRate);
-        }
+        const std::int16_t* frame = samples + position * channels;
+        mix[2 * i] += frame[0];
+        mix[2 * i + 1] += frame[channels - 1];
     }
     if (position >= end)
         playing = false;

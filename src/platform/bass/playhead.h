@@ -16,17 +16,16 @@ constexpr int BytesPerFrame = 4;
 // last: rounded up, so that a sound's last frame always gets played.
 std::int64_t outputFrames(std::int64_t frames, int rate);
 
-// A sound being played: where it is, in output frames.
+// A sound being played, at the output rate (see atOutputRate): where it is.
 struct Playhead {
     std::shared_ptr<const DecodedSound> sound;
     std::int64_t position = 0;
     bool playing = false;
 
-    std::int64_t length() const { return sound ? outputFrames(sound->frames(), sound->rate) : 0; }
+    std::int64_t length() const { return sound ? sound->frames() : 0; }
 
-    // Adds the next `count` frames to `mix` (interleaved left, right),
-    // resampled by linear interpolation and mono made stereo; stops playing
-    // once the last frame is in.
+    // Adds the next `count` frames to `mix` (interleaved left, right), mono
+    // made stereo; stops playing once the last frame is in.
     void mixInto(std::int32_t* mix, int count);
 };
 

@@ -90,12 +90,15 @@ TEST_P(ResampledPlaybackTest, PlaysEveryFrameAt44100InStereo)
     ASSERT_TRUE(BASS_ChannelPlay(stream, true));
     ASSERT_TRUE(stopsWithin(stream));
 
-    const SoundExtent extent = soundExtent(played(disk));
+    const Samples output = played(disk);
+    const SoundExtent extent = soundExtent(output);
     const qint64 expectedFrames = playedFrames(tone.frames(), tone.rate);
     EXPECT_EQ(extent.soundingFrames, expectedFrames);
     EXPECT_EQ(extent.span(), expectedFrames);
-    EXPECT_EQ(extent.peakLeft, 8192);
-    EXPECT_EQ(extent.peakRight, tone.channels == 1 ? 8192 : 4096);
+    // The level holds between the edges, where a band-limited step rings.
+    const size_t middle = size_t(2 * (extent.first + extent.span() / 2));
+    EXPECT_NEAR(output[middle], 8192, 2);
+    EXPECT_NEAR(output[middle + 1], tone.channels == 1 ? 8192 : 4096, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ResampledPlaybackTest,
@@ -103,6 +106,35 @@ INSTANTIATE_TEST_SUITE_P(Rates, ResampledPlaybackTest,
                                          RateCase{"Mono22050", 22050, 1}, RateCase{"Stereo44100", 44100, 2},
                                          RateCase{"Mono44100", 44100, 1}, RateCase{"Stereo48000", 48000, 2}),
                          [](const testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Rising zero crossings of the left channel per second of output.
+double leftFrequency(const Samples& stereo, const SoundExtent& extent)
+{
+    int rising = 0;
+    for (qint64 frame = extent.first + 1; frame <= extent.last; ++frame)
+        rising += stereo[size_t(2 * frame - 2)] < 0 && stereo[size_t(2 * frame)] >= 0;
+    return rising * 44100.0 / double(extent.span());
+}
+
+} // namespace
+
+TEST_F(PlaybackTest, A22050HzFileKeepsItsPitchAndLengthOnThe44100HzDevice)
+{
+    DiskAudio disk;
+    ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
+    const Tone tone{.seconds = 1.0, .rate = 22050, .amplitude = 0.5, .frequency = 441.0};
+    const HSTREAM stream = openFile(writeTone(file(QStringLiteral("a.wav")), tone));
+    ASSERT_TRUE(BASS_ChannelPlay(stream, true));
+    ASSERT_TRUE(stopsWithin(stream));
+
+    const Samples output = played(disk);
+    const SoundExtent extent = soundExtent(output);
+    EXPECT_NEAR(double(extent.span()), 44100, 10);
+    EXPECT_NEAR(leftFrequency(output, extent), 441.0, 2.0);
+    EXPECT_NEAR(extent.peakLeft, 16384, 300);
+}
 
 TEST_F(PlaybackTest, TwoStreamsPlayMixed)
 {

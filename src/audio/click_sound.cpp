@@ -1,4 +1,4 @@
-#include "shell/click_sound.h"
+#include "audio/click_sound.h"
 
 #include "content/app_dir.h"
 #include "platform/bass/click_sound.h"
