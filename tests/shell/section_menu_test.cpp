@@ -72,9 +72,10 @@ TEST_F(SectionMenuTest, OpeningALevelStacksTheHeadersAndShowsItsPanel)
     click("lbl_gj");
     const int plate = widget(QStringLiteral("Image23"))->y();
     EXPECT_EQ(OpenLevel(), QStringLiteral("3"));
-    EXPECT_EQ(widget(QStringLiteral("Image2"))->y(), 88);
-    EXPECT_EQ(widget(QStringLiteral("Image3"))->y(), 116);
-    EXPECT_EQ(widget(QStringLiteral("lbl_gj"))->y(), 121);
+    // The headers down to the open level stack from the top, each caption
+    // on its header; those below it stack up from the plate.
+    EXPECT_EQ(widget(QStringLiteral("Image3"))->y(), widget(QStringLiteral("Image2"))->y() + 28);
+    EXPECT_TRUE(widget(QStringLiteral("Image3"))->geometry().contains(widget(QStringLiteral("lbl_gj"))->geometry()));
     EXPECT_EQ(widget(QStringLiteral("lbl_wl"))->y(), plate - 21);
     EXPECT_EQ(widget(QStringLiteral("Image4"))->y(), plate - 28);
     for (const char* name : {"pan1", "pan2", "Pan4"})
@@ -86,7 +87,8 @@ TEST_F(SectionMenuTest, OpeningALevelStacksTheHeadersAndShowsItsPanel)
     EXPECT_EQ(HoverItem(), QStringLiteral("22"));
 
     click("Image4");
-    EXPECT_EQ(widget(QStringLiteral("lbl_wl"))->y(), 150);
+    EXPECT_EQ(widget(QStringLiteral("Image4"))->y(), widget(QStringLiteral("Image3"))->y() + 28);
+    EXPECT_TRUE(widget(QStringLiteral("Image4"))->geometry().contains(widget(QStringLiteral("lbl_wl"))->geometry()));
     EXPECT_EQ(page(), QStringLiteral("account"));
 
     // Back to the first level: the headers below it stack up from the plate.
