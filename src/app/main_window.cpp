@@ -254,7 +254,7 @@ void MainWindow::FormCreate()
     fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("StringGrid1")), syllableGroupKeys(), 2);
     fillPinyinGrid(findChild<StringGrid*>(QStringLiteral("TntStringGrid2")), toStringList(FinalsTable), 3);
 
-    runGuarded(this, [] { LoadContentStrings(); });
+    LoadContentStringsOnFirstUse();
 
     loadPictureCardLists();
     for (Page* page : Notebook1->findChildren<Page*>(Qt::FindDirectChildrenOnly))
