@@ -63,7 +63,7 @@ PictureCardsPage::PictureCardsPage(QWidget* parent) : Page(QStringLiteral("ktsz"
 {
     buildControls();
     connectHandlers();
-    showDesignedCards();
+    showDesignedCard();
 }
 
 // ---------------------------------------------------------------- controls
@@ -171,9 +171,18 @@ void PictureCardsPage::connectHandlers()
     connect(MouseEvents::of(TntImage8), &MouseEvents::clicked, this, guarded(this, [this] { TntImage8Click(); }));
 }
 
-// As designed: the first eight fruit cards in the strip and the apple large.
-// The pictures come from the content folder; one that is missing stays blank.
-void PictureCardsPage::showDesignedCards()
+// As designed: the apple large, the first eight fruit cards in the strip.
+void PictureCardsPage::showDesignedCard()
+{
+    lbl_tpmc->setText(QStringLiteral("苹果"));
+    lbl_english->setText(QStringLiteral("Apple"));
+    lbl_pinyin->setText(QStringLiteral("píng guǒ "));
+    lbl_js->setText(QStringLiteral("1"));
+}
+
+// The designed cards' pictures come from the content folder, decoded when
+// the page is first shown; one that is missing stays blank.
+void PictureCardsPage::firstShown()
 {
     for (int k = 1; k <= StripLength; ++k) {
         QPixmap picture;
@@ -181,10 +190,6 @@ void PictureCardsPage::showDesignedCards()
         img_small[k - 1]->setPicture(picture);
     }
     img_tp->setPicture(img_small[0]->picture());
-    lbl_tpmc->setText(QStringLiteral("苹果"));
-    lbl_english->setText(QStringLiteral("Apple"));
-    lbl_pinyin->setText(QStringLiteral("píng guǒ "));
-    lbl_js->setText(QStringLiteral("1"));
 }
 
 // ---------------------------------------------------------------- cards

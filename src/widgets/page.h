@@ -26,7 +26,15 @@ public:
     // The learner chose one of this page's menu entries (named by its image).
     virtual void entryChosen(const QString& /*entryImage*/) {}
 
+protected:
+    // The page is shown for the first time: the place for what only the page
+    // itself shows (pictures to decode, content to read), which start-up,
+    // with another page in front, then never pays for.
+    virtual void firstShown() {}
+    void showEvent(QShowEvent* event) override;
+
 private:
     QString caption_;
     Picture* background_;
+    bool shownBefore_ = false;
 };
