@@ -1,10 +1,11 @@
 # Starts a virtual display and exports DISPLAY; sets XVFB_PID. The server
-# picks a free display number itself, so parallel runs never collide.
+# picks a free display number itself, so parallel runs never collide; it
+# stays up between clients (no reset), so one program may follow another.
 # Sourced by the scripts that run the program headless.
 start_xvfb() {
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [[ -s $number_file ]]; then

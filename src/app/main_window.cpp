@@ -215,7 +215,7 @@ void MainWindow::FormCreate()
     HoverItem() = QStringLiteral("0");
     OpenLevel() = QStringLiteral("1");
 
-    runGuarded(this, [] { LoadContentStrings(); });
+    LoadContentStringsOnFirstUse();
     for (Page* page : pages())
         runGuarded(this, [page] { page->startUp(); });
 

@@ -52,7 +52,7 @@ PictureCardsPage::PictureCardsPage(QWidget* parent) : Page(QStringLiteral("ktsz"
 {
     buildControls();
     connectHandlers();
-    showDesignedCards();
+    showDesignedCard();
 }
 
 // ---------------------------------------------------------------- controls
@@ -163,9 +163,18 @@ void PictureCardsPage::startUp()
     runGuarded(this, [this] { loadCategoryNames(); });
 }
 
-// As designed: the first eight fruit cards in the strip and the apple large.
-// The pictures come from the content folder; one that is missing stays blank.
-void PictureCardsPage::showDesignedCards()
+// As designed: the apple large, the first eight fruit cards in the strip.
+void PictureCardsPage::showDesignedCard()
+{
+    lbl_tpmc->setText(QStringLiteral("苹果"));
+    lbl_english->setText(QStringLiteral("Apple"));
+    lbl_pinyin->setText(QStringLiteral("píng guǒ "));
+    showCardNumber(1);
+}
+
+// The designed cards' pictures come from the content folder, decoded when
+// the page is first shown; one that is missing stays blank.
+void PictureCardsPage::firstShown()
 {
     for (int k = 1; k <= StripLength; ++k) {
         QPixmap picture;
@@ -173,10 +182,6 @@ void PictureCardsPage::showDesignedCards()
         img_small[k - 1]->setPicture(picture);
     }
     img_tp->setPicture(img_small[0]->picture());
-    lbl_tpmc->setText(QStringLiteral("苹果"));
-    lbl_english->setText(QStringLiteral("Apple"));
-    lbl_pinyin->setText(QStringLiteral("píng guǒ "));
-    showCardNumber(1);
 }
 
 // ---------------------------------------------------------------- categories

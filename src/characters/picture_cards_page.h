@@ -51,12 +51,15 @@ public:
     // The Chinese name; a click on it chooses the page's menu entry again.
     QLabel* lbl_tpmc;
 
+protected:
+    void firstShown() override;
+
 private:
     void buildControls();
     void buildStrip();
     void buildCardView();
     void connectHandlers();
-    void showDesignedCards();
+    void showDesignedCard();
     void loadCategories();
     void loadCategoryNames();
     void showCategoryNames();

@@ -31,10 +31,16 @@ signals:
     void menuEntryWanted(const QString& entryImage);
 
 protected:
+    // The page is shown for the first time: the place for what only the page
+    // itself shows (pictures to decode, content to read), which start-up,
+    // with another page in front, then never pays for.
+    virtual void firstShown() {}
+    void showEvent(QShowEvent* event) override;
     // The background reaches a little past the right edge, under the frame.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString caption_;
     Picture* background_;
+    bool shownBefore_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -262,11 +263,19 @@ TEST_F(MainWindowTest, AboutButtonShowsTheSplashModallyUntilClicked)
 {
     const StartedWindow started = startWindow();
     QWidget* shownModal = nullptr;
-    QTimer::singleShot(50, [&] {
+    // Clicked once the box's own event loop runs: a click while it is being
+    // shown would close it before that loop starts, which then never ends.
+    const int outerLoops = QThread::currentThread()->loopLevel();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() <= outerLoops)
+            return;
+        poll.stop();
         shownModal = QApplication::activeModalWidget();
         if (shownModal)
             QTest::mouseClick(shownModal->findChild<Picture*>(QStringLiteral("TntImage1")), Qt::LeftButton);
     });
+    poll.start(20);
     QTest::mouseClick(started.control<Picture>("Img_about"), Qt::LeftButton);
 
     ASSERT_NE(qobject_cast<Splash*>(shownModal), nullptr);

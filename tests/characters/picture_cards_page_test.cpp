@@ -227,6 +227,19 @@ TEST_F(PictureCardsPageTest, StartsWithTheListsLoadedAndTheDesignedCard)
     EXPECT_EQ(read, QStringList({"ping2.mp3", "guo3.mp3"}));
 }
 
+TEST_F(PictureCardsPageTest, TheDesignedPicturesAreDecodedWhenThePageIsFirstShownNotAtStartUp)
+{
+    window = std::make_unique<MainWindow>();
+    window->FormCreate();
+    window->show();
+    page = window->findChild<PictureCardsPage*>();
+    EXPECT_EQ(cardShown(control<Picture>(QStringLiteral("img_small1"))), 0);
+
+    window->findChild<Notebook*>(QStringLiteral("Notebook1"))->setActivePage(QStringLiteral("ktsz"));
+    EXPECT_EQ(strip(), stripOf(1, 8));
+    EXPECT_EQ(card(), QStringLiteral("1|1|苹果|Apple|píng guǒ "));
+}
+
 TEST_F(PictureCardsPageTest, TwentyCardsPageThroughThreeStripsAndBack)
 {
     start();

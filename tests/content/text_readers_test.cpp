@@ -297,3 +297,14 @@ TEST(LoadContentStrings, MissingTablesAreEmpty)
                                  &tables.CommonCharacters, &tables.CharacterReadings})
         EXPECT_TRUE(table->isEmpty()) << table->toStdString();
 }
+
+TEST(LoadContentStrings, OnFirstUseReadsAtTheFirstUseAndKeepsWhatItRead)
+{
+    TempAppDir app;
+    app.write(QStringLiteral("data/xxnr/3500.txt"), utf16File(QStringLiteral("的")));
+    LoadContentStringsOnFirstUse();
+    app.write(QStringLiteral("data/xxnr/3500.txt"), utf16File(QStringLiteral("一")));
+    EXPECT_EQ(contentStrings().CommonCharacters, QStringLiteral("一"));
+    app.write(QStringLiteral("data/xxnr/3500.txt"), utf16File(QStringLiteral("是")));
+    EXPECT_EQ(contentStrings().CommonCharacters, QStringLiteral("一"));
+}
