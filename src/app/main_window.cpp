@@ -402,9 +402,13 @@ void MainWindow::ConfirmQuit()
         QApplication::exit(0);
 }
 
+// Modal without a nested event loop: a click while the box is still being
+// shown closes it for good, and the box goes with its closing.
 void MainWindow::showAbout()
 {
     auto* about = new Splash(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowModality(Qt::ApplicationModal);
     about->placeOnScreen();
-    about->exec();
+    about->show();
 }

@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -262,24 +262,17 @@ namespace {
 TEST_F(MainWindowTest, AboutButtonShowsTheSplashModallyUntilClicked)
 {
     const StartedWindow started = startWindow();
-    QWidget* shownModal = nullptr;
-    // Clicked once the box's own event loop runs: a click while it is being
-    // shown would close it before that loop starts, which then never ends.
-    const int outerLoops = QThread::currentThread()->loopLevel();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QThread::currentThread()->loopLevel() <= outerLoops)
-            return;
-        poll.stop();
-        shownModal = QApplication::activeModalWidget();
-        if (shownModal)
-            QTest::mouseClick(shownModal->findChild<Picture*>(QStringLiteral("TntImage1")), Qt::LeftButton);
-    });
-    poll.start(20);
     QTest::mouseClick(started.control<Picture>("Img_about"), Qt::LeftButton);
+    QPointer<Splash> about = qobject_cast<Splash*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
 
-    ASSERT_NE(qobject_cast<Splash*>(shownModal), nullptr);
-    EXPECT_FALSE(shownModal->isVisible());
+    // Clicked at once, while it is still being shown: it closes and goes.
+    QTest::mouseClick(about->findChild<Picture*>(QStringLiteral("TntImage1")), Qt::LeftButton);
+    EXPECT_FALSE(about && about->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
