@@ -44,10 +44,15 @@ void writeFullSizeContent(const QString& folder)
         writeUtf16(folder + QLatin1Char('/') + QLatin1String(table), scrambled);
     writeUtf16(folder + QStringLiteral("/data/xxnr/3500.txt"), plain);
 
-    // The picture-card page's category box and first card list, filled at
-    // start-up.
+    // The picture-card page's category box, its names and first card list,
+    // filled at start-up.
     writeUtf16(folder + QStringLiteral("/data/picture/card_list.txt"),
                QStringLiteral("fruit\r\nvegetables\r\nanimals\r\nfood\r\nbody\r\nclothes\r\ntransport\r\nhome\r\n"));
+    writeUtf16(folder + QStringLiteral("/data/picture/category_names.txt"),
+               QStringLiteral("fruit,水果,水果,Fruit,果物\r\nvegetables,蔬菜,蔬菜,Vegetables,野菜\r\n"
+                              "animals,动物,動物,Animals,動物\r\nfood,食物,食物,Food,食べ物\r\n"
+                              "body,身体,身體,Body,体\r\nclothes,衣服,衣服,Clothes,服\r\n"
+                              "transport,交通工具,交通工具,Transport,乗り物\r\nhome,家居,家居,Home,家\r\n"));
     QString cards;
     for (int n = 1; n <= 20; ++n)
         cards += QStringLiteral("苹果,Apple %1,píng guǒ\r\n").arg(n);

@@ -57,11 +57,12 @@ void InitialsPage::TntStringGrid1Click()
     loadMouthPicture(initial);
 
     const QString path = syllableRecordingPath(model->recording);
-    if (!CurrentSound().openFile(path))
+    // The selection made at start-up prepares the model without playing it:
+    // only its waveform is measured, so the recording is opened once.
+    if (!ModelPath().isEmpty()) {
+        PlaySoundFile(path);
         return;
-    // The selection made at start-up prepares the model without playing it.
-    if (!ModelPath().isEmpty())
-        CurrentSound().play(true);
+    }
     ModelPath() = path;
     DrawModelWaveform();
 }

@@ -1,11 +1,11 @@
 #include "widgets/named_bitmaps.h"
 
+#include "widgets/artwork_drawing.h"
+
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -24,29 +24,13 @@ const QJsonObject& catalogue()
     return entries;
 }
 
-// The drawing's SVG text with the entry's colour tokens filled in.
-QByteArray drawingFor(const QJsonObject& entry)
+// The drawing rendered at run time, for a name not rendered ahead.
+QPixmap renderEntry(const QJsonObject& entry)
 {
     QFile file(QStringLiteral(":/bitmaps/%1.svg").arg(entry.value(QStringLiteral("drawing")).toString()));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray svg = file.readAll();
-    const QJsonObject colours = entry.value(QStringLiteral("colors")).toObject();
-    for (auto it = colours.begin(); it != colours.end(); ++it)
-        svg.replace(it.key().toUtf8(), it.value().toString().toUtf8());
-    return svg;
-}
-
-QPixmap render(const QByteArray& svg)
-{
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return {};
-    QPixmap pixmap(renderer.defaultSize());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
+    return QPixmap::fromImage(renderDrawing(colouredDrawing(file.readAll(), entry)));
 }
 
 } // namespace
@@ -57,8 +41,13 @@ QPixmap NamedBitmap(const QString& name)
     const QString key = name.toLower();
     if (const auto found = rendered.constFind(key); found != rendered.constEnd())
         return *found;
-    const QJsonValue entry = catalogue().value(key);
-    const QPixmap pixmap = entry.isObject() ? render(drawingFor(entry.toObject())) : QPixmap();
+    // Rendered ahead by the build, which saves drawing each SVG at start-up.
+    QPixmap pixmap(QStringLiteral(":/artwork/%1.png").arg(key));
+    if (pixmap.isNull()) {
+        const QJsonValue entry = catalogue().value(key);
+        if (entry.isObject())
+            pixmap = renderEntry(entry.toObject());
+    }
     rendered.insert(key, pixmap);
     return pixmap;
 }

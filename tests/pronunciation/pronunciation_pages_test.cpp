@@ -153,6 +153,20 @@ int streamsOpenedBy(const QString& probe, const std::function<void()>& action)
     return int(after - before) - 1;
 }
 
+TEST_F(PronunciationPagesTest, StartUpOpensTheFirstModelOnce)
+{
+    // The probes need the sound output a window opens.
+    const QString model = folder.path() + QStringLiteral("data/mp3/bo1.mp3");
+    const int opened = streamsOpenedBy(model, [this] {
+        window.reset();
+        ModelPath().clear();
+        window = std::make_unique<MainWindow>();
+        window->FormCreate();
+    });
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(fileOf(ModelPath()), QStringLiteral("bo1.mp3"));
+}
+
 // The grid's first focus must not show the first final before the entry
 // shows it: the model is opened as often as by one click on its cell.
 TEST_F(PronunciationPagesTest, ChoosingTheFinalsEntryShowsTheFirstFinalOnce)

@@ -1,6 +1,9 @@
 #include "shell/menu_tables.h"
+#include "widgets/artwork_drawing.h"
 #include "widgets/named_bitmaps.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +14,30 @@ TEST(ArtworkTest, EveryCatalogueEntryRenders)
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names)
         EXPECT_FALSE(NamedBitmap(name).isNull()) << name.toStdString();
+}
+
+QByteArray resource(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// What the build rendered ahead is what the program would draw itself, so a
+// stale or differently drawn picture fails here.
+TEST(ArtworkTest, PicturesRenderedAheadMatchTheDrawings)
+{
+    const QJsonObject catalogue = QJsonDocument::fromJson(resource(QStringLiteral(":/bitmaps/catalog.json"))).object();
+    ASSERT_FALSE(catalogue.isEmpty());
+    for (auto it = catalogue.begin(); it != catalogue.end(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        const QString drawing = entry.value(QStringLiteral("drawing")).toString();
+        const QByteArray svg = resource(QStringLiteral(":/bitmaps/%1.svg").arg(drawing));
+        const QImage drawn = renderDrawing(colouredDrawing(svg, entry));
+        const QImage ahead(QStringLiteral(":/artwork/%1.png").arg(it.key().toLower()));
+        ASSERT_FALSE(drawn.isNull()) << it.key().toStdString();
+        EXPECT_EQ(ahead.convertToFormat(drawn.format()), drawn) << it.key().toStdString();
+    }
 }
 
 TEST(ArtworkTest, PicturesTheWindowsUseExistAtTheirSizes)
