@@ -424,7 +424,7 @@ private:
             m_movie.soundSamples.insert(m_currentId, stated);
             return;
         }
-        in.u16(); // samples to skip at the start
+        const int skipped = in.u16();
         quint32 counted = 0;
         while (in.remaining() > 0) {
             const std::optional<Mp3Frame> frame = mp3Frame(in.data(), in.remaining());
@@ -433,13 +433,14 @@ private:
             counted += quint32(frame->samples);
             in.skip(frame->size);
         }
-        if (counted != stated)
-            fail(QStringLiteral("%1 says sound %2 has %3 samples, its MP3 frames hold %4")
+        if (quint64(stated) + quint64(skipped) > counted || stated == 0)
+            fail(QStringLiteral("%1 says sound %2 has %3 samples after %4 skipped, its MP3 frames hold %5")
                      .arg(in.what())
                      .arg(m_currentId)
                      .arg(stated)
+                     .arg(skipped)
                      .arg(counted));
-        m_movie.soundSamples.insert(m_currentId, counted);
+        m_movie.soundSamples.insert(m_currentId, stated);
     }
 
     // ---- Shapes ----
@@ -520,7 +521,7 @@ private:
         readStyles(in, shape);
         int fillBits = int(in.bits(4)), lineBits = int(in.bits(4));
         FillCollector fills;
-        QPoint pen;
+        QPointF pen;
         bool left = false, right = false;
         for (;;) {
             if (in.flag()) {
@@ -533,7 +534,7 @@ private:
             if (flags & 0x01) {
                 const int bits = int(in.bits(5));
                 const qint32 x = in.signedBits(bits);
-                pen = QPoint(x, in.signedBits(bits));
+                pen = QPointF(x, in.signedBits(bits)) / kTwips;
             }
             if (flags & 0x02)
                 left = in.bits(fillBits) != 0;
@@ -554,29 +555,29 @@ private:
         m_movie.shapeFills.insert(m_currentId, fills.finish());
     }
 
-    static QPointF pixels(QPoint twips) { return QPointF(twips) / kTwips; }
-
-    QPoint readEdge(Reader& in, QPoint pen, FillCollector& fills)
+    // The pen in pixels: doubles, so that no run of deltas can overflow.
+    static QPointF readEdge(Reader& in, QPointF pen, FillCollector& fills)
     {
         const bool straight = in.flag();
         const int bits = int(in.bits(4)) + 2;
         if (straight) {
-            QPoint delta;
+            QPointF delta;
             if (in.flag()) {
                 const qint32 x = in.signedBits(bits);
-                delta = QPoint(x, in.signedBits(bits));
+                delta = QPointF(x, in.signedBits(bits));
             } else if (in.flag()) {
                 delta.setY(in.signedBits(bits));
             } else {
                 delta.setX(in.signedBits(bits));
             }
-            fills.edge({pixels(pen), std::nullopt, pixels(pen + delta)});
-            return pen + delta;
+            const QPointF to = pen + delta / kTwips;
+            fills.edge({pen, std::nullopt, to});
+            return to;
         }
         const qint32 cx = in.signedBits(bits), cy = in.signedBits(bits);
         const qint32 ax = in.signedBits(bits), ay = in.signedBits(bits);
-        const QPoint control = pen + QPoint(cx, cy), anchor = control + QPoint(ax, ay);
-        fills.edge({pixels(pen), pixels(control), pixels(anchor)});
+        const QPointF control = pen + QPointF(cx, cy) / kTwips, anchor = control + QPointF(ax, ay) / kTwips;
+        fills.edge({pen, control, anchor});
         return anchor;
     }
 

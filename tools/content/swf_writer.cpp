@@ -438,19 +438,39 @@ QByteArray shapeBody(quint16 id, const QRectF& bounds, const std::vector<Contour
 
 // ---- Sounds -------------------------------------------------------------
 
-// Whether the frame is an encoder's info frame ("Xing" or "Info" right
-// after the side information), which carries no sound.
-bool isInfoFrame(const QByteArray& frame, const Mp3Frame& header)
+// An encoder's gap: silence it put before the sound and after it.
+struct EncoderGap {
+    int delay = 0;   // samples, the decoder's own 529 included
+    int padding = 0; // samples
+};
+
+// What an encoder's info frame ("Xing" or "Info" right after the side
+// information) says, when the frame is one: it carries no sound, and
+// LAME's extension to it gives the gap, so that the movie can say which
+// samples are the sound.
+std::optional<EncoderGap> infoFrameGap(const QByteArray& frame, const Mp3Frame& header)
 {
     const bool crc = !(uchar(frame[1]) & 1);
     const int sideInfo = header.samples == 1152 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
-    const QByteArray tag = frame.mid(4 + (crc ? 2 : 0) + sideInfo, 4);
-    return tag == "Xing" || tag == "Info";
+    const qsizetype info = 4 + (crc ? 2 : 0) + sideInfo;
+    const QByteArray tag = frame.mid(info, 4);
+    if (tag != "Xing" && tag != "Info")
+        return std::nullopt;
+    const int flags = frame.size() >= info + 8 ? uchar(frame[info + 7]) : 0;
+    // Frames, bytes, a seek table and a quality, each there when flagged.
+    const qsizetype lame = info + 8 + (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0)
+                         + (flags & 8 ? 4 : 0);
+    if (frame.mid(lame, 4) != "LAME" || frame.size() < lame + 24)
+        return EncoderGap{};
+    const auto byte = [&](qsizetype i) { return int(uchar(frame[lame + 21 + i])); };
+    constexpr int kDecoderDelay = 529;
+    return EncoderGap{(byte(0) << 4 | byte(1) >> 4) + kDecoderDelay, ((byte(1) & 0x0f) << 8 | byte(2)) - kDecoderDelay};
 }
 
 struct Mp3Data {
     QByteArray frames;
-    quint32 samples = 0;
+    quint32 decoded = 0; // what the frames decode to
+    EncoderGap gap;
 };
 
 Mp3Data soundFrames(const QByteArray& mp3)
@@ -478,15 +498,22 @@ Mp3Data soundFrames(const QByteArray& mp3)
         if (at + frame->size > mp3.size())
             throw WriteError(QStringLiteral("The sound's last frame is cut off at byte %1.").arg(at));
         const QByteArray bytes = mp3.mid(at, frame->size);
-        if (!(first && isInfoFrame(bytes, *frame))) {
+        const std::optional<EncoderGap> gap = first ? infoFrameGap(bytes, *frame) : std::nullopt;
+        if (gap) {
+            result.gap = *gap;
+        } else {
             result.frames.append(bytes);
-            result.samples += quint32(frame->samples);
+            result.decoded += quint32(frame->samples);
         }
         first = false;
         at += frame->size;
     }
-    if (result.samples == 0)
+    if (result.decoded == 0)
         throw WriteError(QStringLiteral("The sound holds no MP3 frames."));
+    // A gap the frames cannot hold is not this sound's.
+    const qint64 sound = qint64(result.decoded) - result.gap.delay - result.gap.padding;
+    if (result.gap.delay < 0 || result.gap.padding < 0 || sound <= 0 || result.gap.delay > 0xffff)
+        result.gap = {};
     return result;
 }
 
@@ -600,8 +627,9 @@ quint16 MovieWriter::defineSound(const QByteArray& mp3)
     out.bits(2, 2); // 22 kHz
     out.bits(1, 1); // 16-bit
     out.bits(0, 1); // mono
-    out.u32(data.samples);
-    out.u16(0); // no samples to skip at the start
+    // The sound's own samples, after the encoder's delay is skipped.
+    out.u32(data.decoded - quint32(data.gap.delay + data.gap.padding));
+    out.u16(data.gap.delay);
     out.bytes(data.frames);
     addTag(DefineSound, out.take());
     return id;

@@ -19,13 +19,13 @@ enum Tag { ShowFrame = 1, DefineSound = 14, StartSound = 15, PlaceObject2 = 26, 
 
 // 0.15 s of a 440 Hz tone at 22,050 Hz mono, encoded the way the recordings
 // are (lame -m m --cbr -b 64 --noreplaygain): an info frame, then 8 frames
-// of sound.
+// of 576 samples holding the tone's 3,307 between the encoder's gaps.
 QByteArray toneMp3()
 {
     QFile file(QStringLiteral(TONAVO_FIXTURES_DIR "/swf/tone.mp3"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-constexpr quint32 kToneSamples = 8 * 576;
+constexpr quint32 kToneSamples = 3307;
 
 QPainterPath squareWithHole()
 {
@@ -202,7 +202,7 @@ TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
         {patched(place + 5, QByteArray::fromHex("0600")), "character 6, which is of another kind"},
         {patched(frameCountAt, QByteArray::fromHex("0200")), "header says 2 frames, the movie shows 3"},
         {patched(tagAt(fws, RemoveObject2) + 2, QByteArray::fromHex("0900")), "removes depth 9"},
-        {patched(tagAt(fws, DefineSound) + 6 + 3, QByteArray::fromHex("01")), "frames hold 4608"},
+        {patched(tagAt(fws, DefineSound) + 6 + 3 + 2, QByteArray::fromHex("01")), "frames hold 4608"},
     };
     for (const auto& [movie, error] : cases) {
         SCOPED_TRACE(error);
