@@ -189,6 +189,53 @@ struct Contour {
     bool fillRight = false;
 };
 
+// Whether two edges of the path cross or touch, other than neighbours
+// meeting at their shared point. Crossing contours (strokes laid over each
+// other, a figure eight) have edges filled on one side in part and on both
+// in part, which one fill side an edge cannot say.
+bool edgesCross(const QPainterPath& path)
+{
+    struct Segment {
+        QLineF line;
+        int contour;
+        int index;
+        int count; // segments in its contour
+    };
+    std::vector<Segment> segments;
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    for (int c = 0; c < polygons.size(); ++c) {
+        QPolygonF polygon = polygons[c];
+        if (!polygon.isClosed())
+            polygon.append(polygon.first());
+        for (int i = 0; i + 1 < polygon.size(); ++i)
+            segments.push_back({QLineF(polygon[i], polygon[i + 1]), c, i, int(polygon.size()) - 1});
+    }
+    const auto left = [](const Segment& s) { return std::min(s.line.x1(), s.line.x2()); };
+    const auto right = [](const Segment& s) { return std::max(s.line.x1(), s.line.x2()); };
+    std::sort(segments.begin(), segments.end(), [&](const Segment& a, const Segment& b) { return left(a) < left(b); });
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& a = segments[i];
+        for (size_t j = i + 1; j < segments.size() && left(segments[j]) <= right(a); ++j) {
+            const Segment& b = segments[j];
+            const int gap = std::abs(a.index - b.index);
+            if (a.contour == b.contour && (gap == 1 || gap == a.count - 1))
+                continue;
+            if (a.line.intersects(b.line, nullptr) == QLineF::BoundedIntersection)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The same area with no crossing edges. Qt resolves crossings on straight
+// edges, flattening curves within half a unit, so this works at a scale
+// where half a unit is a fraction of a pixel.
+QPainterPath withoutCrossings(const QPainterPath& path)
+{
+    const QTransform up = QTransform::fromScale(8, 8);
+    return up.inverted().map(up.map(path).simplified());
+}
+
 // A point on the curve or line halfway, and the direction there.
 struct Probe {
     QPointF point;
@@ -560,7 +607,8 @@ void MovieWriter::addTag(int code, const QByteArray& body)
 quint16 MovieWriter::defineShape(const QPainterPath& path, std::optional<QColor> fill, std::optional<LineStyle> line)
 {
     const quint16 id = nextId();
-    const std::vector<Contour> contours = ContourBuilder(fill.has_value()).build(path);
+    const QPainterPath outline = fill && edgesCross(path) ? withoutCrossings(path) : path;
+    const std::vector<Contour> contours = ContourBuilder(fill.has_value()).build(outline);
     const double halfLine = line ? line->width / 2 : 0;
     const QRectF bounds = path.controlPointRect().adjusted(-halfLine, -halfLine, halfLine, halfLine);
     const auto fillStyles = [&](BitWriter& out) {

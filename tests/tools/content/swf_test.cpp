@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -114,9 +115,9 @@ TEST(Swf, AMovieWithEveryFeatureReadsBackAsWrittenAndTheSameTwice)
     EXPECT_EQ(movie.soundSamples, (QMap<quint16, quint32>{{6, kToneSamples}}));
 }
 
-// What a fill-side fault shows: a hole filled in, or a shape left empty.
-// The path is drawn by its own fill rule, the movie's shape as the reader
-// renders it; they may differ only along the edges.
+// What a fill-side fault shows: a hole filled in, a shape left empty, an
+// overlap cut out. The path is drawn by its own fill rule, the movie's shape
+// as the reader renders it; they may differ only along the edges.
 int pixelsDiffering(const QPainterPath& expected, const QPainterPath& actual)
 {
     const auto render = [](const QPainterPath& path) {
@@ -153,6 +154,17 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
 
     QPainterPath sameWayWinding = sameWay;
     sameWayWinding.setFillRule(Qt::WindingFill);
+    QPainterPath overlapping; // strokes laid over each other, each winding its own way
+    overlapping.setFillRule(Qt::WindingFill);
+    overlapping.addRect(10, 40, 100, 20);
+    overlapping.addEllipse(QPointF(60, 50), 15, 45);
+    overlapping.addPath(reversed(squareWithHole()).translated(40, 10));
+    QPainterPath star; // crossing itself: the middle is a hole by odd-even only
+    star.moveTo(60, 5);
+    for (int i = 1; i <= 5; ++i)
+        star.lineTo(60 + 55 * std::sin(i * 4 * M_PI / 5), 60 - 55 * std::cos(i * 4 * M_PI / 5));
+    QPainterPath windingStar = star;
+    windingStar.setFillRule(Qt::WindingFill);
     const std::pair<const char*, QPainterPath> cases[] = {
         {"hole, odd-even", squareWithHole()},
         {"hole, reversed", reversed(squareWithHole())},
@@ -160,6 +172,9 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
         {"same winding, winding rule fills all", sameWayWinding},
         {"island in a hole", nested},
         {"glyphs", glyphs},
+        {"overlapping, winding rule", overlapping},
+        {"star, odd-even", star},
+        {"star, winding rule", windingStar},
     };
     for (const auto& [name, path] : cases) {
         SCOPED_TRACE(name);
@@ -167,7 +182,11 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
         const quint16 id = writer.defineShape(path, Qt::black);
         const swf::MovieReading reading = swf::readMovie(writer.finish());
         ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
-        const QPainterPath drawn = reading.movie.shapeFills.value(id);
+        // Players fill by the edges' sides, which a shape with no contradicting
+        // edges makes the same area under both rules.
+        QPainterPath drawn = reading.movie.shapeFills.value(id);
+        EXPECT_LT(pixelsDiffering(path, drawn), 40);
+        drawn.setFillRule(Qt::OddEvenFill);
         EXPECT_LT(pixelsDiffering(path, drawn), 40);
         EXPECT_NEAR(drawn.boundingRect().left(), path.boundingRect().left(), 0.05);
         EXPECT_NEAR(drawn.boundingRect().bottom(), path.boundingRect().bottom(), 0.05);
