@@ -222,7 +222,8 @@ struct Segment {
 // The filled area of a shape: each run of edges between style changes is
 // added as it goes where its fill lies on the right and reversed where it
 // lies on the left, so that with the winding rule outer contours fill and
-// holes cancel, and an edge with fill on both sides adds nothing.
+// holes cancel, and an edge with fill on both sides adds nothing. New
+// styles start a layer painted over the ones before.
 class FillCollector {
 public:
     void edge(const Segment& segment) { m_run.push_back(segment); }
@@ -232,11 +233,16 @@ public:
         m_left = left;
         m_right = right;
     }
-    QPainterPath finish()
+    void newLayer()
     {
         flush();
-        m_path.setFillRule(Qt::WindingFill);
-        return m_path;
+        if (!m_path.isEmpty())
+            m_layers.append(std::exchange(m_path, {}));
+    }
+    QList<QPainterPath> finish()
+    {
+        newLayer();
+        return m_layers;
     }
 
 private:
@@ -256,6 +262,7 @@ private:
     }
     void addRun(const std::vector<Segment>& run)
     {
+        m_path.setFillRule(Qt::WindingFill);
         m_path.moveTo(run.front().from);
         for (const Segment& s : run) {
             if (s.control)
@@ -266,6 +273,7 @@ private:
         m_path.closeSubpath();
     }
 
+    QList<QPainterPath> m_layers;
     QPainterPath m_path;
     std::vector<Segment> m_run;
     bool m_left = false;
@@ -546,6 +554,7 @@ private:
                 if (shape.version < 2)
                     fail(QStringLiteral("%1 has new styles, which its shape version lacks").arg(in.what()));
                 in.align();
+                fills.newLayer();
                 readStyles(in, shape);
                 fillBits = int(in.bits(4));
                 lineBits = int(in.bits(4));

@@ -438,49 +438,144 @@ std::vector<Edge> splitLong(const Edge& edge)
     return result;
 }
 
-void writeShapeRecords(BitWriter& out, const std::vector<Contour>& contours, int fillBits, int lineBits, bool line)
+// Groups of contours drawn one over another; within a group the edges
+// agree on their fill sides.
+using Layers = std::vector<std::vector<Contour>>;
+
+// The styles come first for the shape and again before each later layer.
+void writeShapeRecords(BitWriter& out, const Layers& layers, const std::function<void(BitWriter&)>& styles,
+                       int fillBits, int lineBits)
 {
-    out.bits(quint32(fillBits), 4);
-    out.bits(quint32(lineBits), 4);
-    for (const Contour& contour : contours) {
-        out.bits(0, 1); // a style change
-        out.bits(0, 1); // no new styles
-        out.bits(lineBits > 0, 1);
-        out.bits(fillBits > 0, 1);
-        out.bits(fillBits > 0, 1);
-        out.bits(1, 1); // a move
-        const int moveBits = signedBitsFor({contour.start.x(), contour.start.y()});
-        out.bits(quint32(moveBits), 5);
-        out.signedBits(contour.start.x(), moveBits);
-        out.signedBits(contour.start.y(), moveBits);
-        if (fillBits > 0) {
-            out.bits(contour.fillLeft, fillBits);
-            out.bits(contour.fillRight, fillBits);
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        if (layer > 0) {
+            out.bits(0, 1);    // a style change
+            out.bits(0x10, 5); // new styles, nothing else
         }
-        if (lineBits > 0)
-            out.bits(line, lineBits);
-        for (const Edge& edge : contour.edges)
-            for (const Edge& piece : splitLong(edge))
-                writeEdge(out, piece);
+        styles(out);
+        out.bits(quint32(fillBits), 4);
+        out.bits(quint32(lineBits), 4);
+        for (const Contour& contour : layers[layer]) {
+            out.bits(0, 1); // a style change
+            out.bits(0, 1); // no new styles
+            out.bits(lineBits > 0, 1);
+            out.bits(fillBits > 0, 1);
+            out.bits(fillBits > 0, 1);
+            out.bits(1, 1); // a move
+            const int moveBits = signedBitsFor({contour.start.x(), contour.start.y()});
+            out.bits(quint32(moveBits), 5);
+            out.signedBits(contour.start.x(), moveBits);
+            out.signedBits(contour.start.y(), moveBits);
+            if (fillBits > 0) {
+                out.bits(contour.fillLeft, fillBits);
+                out.bits(contour.fillRight, fillBits);
+            }
+            if (lineBits > 0)
+                out.bits(1, lineBits);
+            for (const Edge& edge : contour.edges)
+                for (const Edge& piece : splitLong(edge))
+                    writeEdge(out, piece);
+        }
     }
     out.bits(0, 6); // the end of the shape
     out.align();
 }
 
-QByteArray shapeBody(quint16 id, const QRectF& bounds, const std::vector<Contour>& contours,
+QByteArray shapeBody(quint16 id, const QRectF& bounds, const Layers& layers,
                      const std::function<void(BitWriter&)>& fillStyles, bool hasFill, std::optional<LineStyle> line)
 {
     BitWriter out;
     out.u16(id);
     writeRect(out, twipRect(bounds));
-    fillStyles(out);
-    out.u8(line ? 1 : 0);
-    if (line) {
-        out.u16(std::clamp(twips(line->width), 0, 0xffff));
-        writeRgba(out, line->colour);
-    }
-    writeShapeRecords(out, contours, hasFill ? 1 : 0, line ? 1 : 0, line.has_value());
+    const auto styles = [&](BitWriter& styleOut) {
+        fillStyles(styleOut);
+        styleOut.u8(line ? 1 : 0);
+        if (line) {
+            styleOut.u16(std::clamp(twips(line->width), 0, 0xffff));
+            writeRgba(styleOut, line->colour);
+        }
+    };
+    writeShapeRecords(out, layers, styles, hasFill ? 1 : 0, line ? 1 : 0);
     return out.take();
+}
+
+// The path's contours, each a path of its own with the path's fill rule.
+QList<QPainterPath> subpaths(const QPainterPath& path)
+{
+    QList<QPainterPath> result;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            result.append(QPainterPath(e));
+            result.last().setFillRule(path.fillRule());
+        } else if (e.isLineTo()) {
+            result.last().lineTo(e);
+        } else if (e.isCurveTo()) {
+            result.last().cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return result;
+}
+
+// Twice the contour's signed area, positive when it runs clockwise on
+// screen.
+double signedArea(const QPainterPath& contour)
+{
+    const QPolygonF polygon = contour.toFillPolygon();
+    double area = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return area;
+}
+
+// Whether the winding rule fills the union of the contours: each a simple
+// loop, all running the same way round (strokes of a character laid over
+// each other).
+bool fillsUnion(const QPainterPath& path, const QList<QPainterPath>& contours)
+{
+    if (path.fillRule() != Qt::WindingFill)
+        return false;
+    int clockwise = 0, anticlockwise = 0;
+    for (const QPainterPath& contour : contours) {
+        if (edgesCross(contour))
+            return false;
+        const double area = signedArea(contour);
+        clockwise += area > 0;
+        anticlockwise += area < 0;
+    }
+    return clockwise == contours.size() || anticlockwise == contours.size();
+}
+
+// The filled contours in layers whose edges can say their fill sides.
+// Contours that cross are put in layers of their own when the path fills
+// their union, which keeps their curves; otherwise the crossings are
+// resolved at the cost of flattening the curves.
+Layers fillLayers(const QPainterPath& path)
+{
+    if (!edgesCross(path))
+        return {ContourBuilder(true).build(path)};
+    const QList<QPainterPath> contours = subpaths(path);
+    if (!fillsUnion(path, contours))
+        return {ContourBuilder(true).build(withoutCrossings(path))};
+    std::vector<QPainterPath> layerPaths;
+    for (const QPainterPath& contour : contours) {
+        const auto fits = [&](const QPainterPath& layer) {
+            QPainterPath joined = layer;
+            joined.addPath(contour);
+            return !edgesCross(joined);
+        };
+        const auto layer = std::find_if(layerPaths.begin(), layerPaths.end(), fits);
+        if (layer == layerPaths.end())
+            layerPaths.push_back(contour);
+        else
+            layer->addPath(contour);
+    }
+    Layers layers;
+    for (const QPainterPath& layer : layerPaths)
+        layers.push_back(ContourBuilder(true).build(layer));
+    return layers;
 }
 
 // ---- Sounds -------------------------------------------------------------
@@ -607,8 +702,7 @@ void MovieWriter::addTag(int code, const QByteArray& body)
 quint16 MovieWriter::defineShape(const QPainterPath& path, std::optional<QColor> fill, std::optional<LineStyle> line)
 {
     const quint16 id = nextId();
-    const QPainterPath outline = fill && edgesCross(path) ? withoutCrossings(path) : path;
-    const std::vector<Contour> contours = ContourBuilder(fill.has_value()).build(outline);
+    const Layers layers = fill ? fillLayers(path) : Layers{ContourBuilder(false).build(path)};
     const double halfLine = line ? line->width / 2 : 0;
     const QRectF bounds = path.controlPointRect().adjusted(-halfLine, -halfLine, halfLine, halfLine);
     const auto fillStyles = [&](BitWriter& out) {
@@ -618,7 +712,7 @@ quint16 MovieWriter::defineShape(const QPainterPath& path, std::optional<QColor>
             writeRgba(out, *fill);
         }
     };
-    addTag(DefineShape3, shapeBody(id, bounds, contours, fillStyles, fill.has_value(), line));
+    addTag(DefineShape3, shapeBody(id, bounds, layers, fillStyles, fill.has_value(), line));
     return id;
 }
 
@@ -654,14 +748,14 @@ quint16 MovieWriter::defineBitmap(const QImage& image)
     const quint16 id = nextId();
     QPainterPath rectangle;
     rectangle.addRect(QRectF(QPointF(), QSizeF(pixels.size())));
-    const std::vector<Contour> contours = ContourBuilder(true).build(rectangle);
+    const Layers layers{ContourBuilder(true).build(rectangle)};
     const auto fillStyles = [&](BitWriter& out) {
         out.u8(1);
         out.u8(0x41); // a clipped bitmap
         out.u16(bitmapId);
         writeMatrix(out, QTransform::fromScale(kTwips, kTwips)); // bitmap pixels to twips
     };
-    addTag(DefineShape3, shapeBody(id, rectangle.boundingRect(), contours, fillStyles, true, std::nullopt));
+    addTag(DefineShape3, shapeBody(id, rectangle.boundingRect(), layers, fillStyles, true, std::nullopt));
     return id;
 }
 

@@ -116,18 +116,23 @@ TEST(Swf, AMovieWithEveryFeatureReadsBackAsWrittenAndTheSameTwice)
 }
 
 // What a fill-side fault shows: a hole filled in, a shape left empty, an
-// overlap cut out. The path is drawn by its own fill rule, the movie's shape
-// as the reader renders it; they may differ only along the edges.
-int pixelsDiffering(const QPainterPath& expected, const QPainterPath& actual)
+// overlap cut out. The path is drawn by its own fill rule, the movie's
+// shape as the reader renders it, its layers by `rule`; they may differ
+// only along the edges.
+int pixelsDiffering(const QPainterPath& expected, const QList<QPainterPath>& layers, Qt::FillRule rule)
 {
-    const auto render = [](const QPainterPath& path) {
+    const auto render = [](const QList<QPainterPath>& paths) {
         QImage image(120, 120, QImage::Format_Grayscale8);
         image.fill(0);
         QPainter painter(&image);
-        painter.fillPath(path, Qt::white);
+        for (const QPainterPath& path : paths)
+            painter.fillPath(path, Qt::white);
         return image;
     };
-    const QImage a = render(expected), b = render(actual);
+    QList<QPainterPath> drawn = layers;
+    for (QPainterPath& layer : drawn)
+        layer.setFillRule(rule);
+    const QImage a = render({expected}), b = render(drawn);
     int differing = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
@@ -159,6 +164,11 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
     overlapping.addRect(10, 40, 100, 20);
     overlapping.addEllipse(QPointF(60, 50), 15, 45);
     overlapping.addPath(reversed(squareWithHole()).translated(40, 10));
+    QPainterPath strokes; // a character's strokes: crossing, all the same way round
+    strokes.setFillRule(Qt::WindingFill);
+    strokes.addRect(10, 50, 100, 15);
+    strokes.addRect(50, 10, 15, 100);
+    strokes.addEllipse(QPointF(60, 60), 40, 25);
     QPainterPath star; // crossing itself: the middle is a hole by odd-even only
     star.moveTo(60, 5);
     for (int i = 1; i <= 5; ++i)
@@ -173,6 +183,7 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
         {"island in a hole", nested},
         {"glyphs", glyphs},
         {"overlapping, winding rule", overlapping},
+        {"strokes", strokes},
         {"star, odd-even", star},
         {"star, winding rule", windingStar},
     };
@@ -182,15 +193,27 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
         const quint16 id = writer.defineShape(path, Qt::black);
         const swf::MovieReading reading = swf::readMovie(writer.finish());
         ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
-        // Players fill by the edges' sides, which a shape with no contradicting
-        // edges makes the same area under both rules.
-        QPainterPath drawn = reading.movie.shapeFills.value(id);
-        EXPECT_LT(pixelsDiffering(path, drawn), 40);
-        drawn.setFillRule(Qt::OddEvenFill);
-        EXPECT_LT(pixelsDiffering(path, drawn), 40);
-        EXPECT_NEAR(drawn.boundingRect().left(), path.boundingRect().left(), 0.05);
-        EXPECT_NEAR(drawn.boundingRect().bottom(), path.boundingRect().bottom(), 0.05);
+        // Players fill by the edges' sides, which edges that agree make the
+        // same area under both rules.
+        const QList<QPainterPath> layers = reading.movie.shapeFills.value(id);
+        EXPECT_LT(pixelsDiffering(path, layers, Qt::WindingFill), 40);
+        EXPECT_LT(pixelsDiffering(path, layers, Qt::OddEvenFill), 40);
     }
+}
+
+TEST(Swf, StrokesLaidOverEachOtherKeepTheirCurves)
+{
+    // Resolving the crossings would flatten the curves into many lines.
+    const auto movieSize = [](QPointF secondCentre) {
+        QPainterPath strokes;
+        strokes.setFillRule(Qt::WindingFill);
+        strokes.addEllipse(QPointF(50, 50), 40, 10);
+        strokes.addEllipse(secondCentre, 10, 40);
+        swf::MovieWriter writer(QSize(200, 100), 1, Qt::white);
+        writer.defineShape(strokes, Qt::black);
+        return writer.finish().size();
+    };
+    EXPECT_LT(movieSize({50, 50}), movieSize({150, 50}) + 20);
 }
 
 TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
