@@ -222,7 +222,8 @@ struct Segment {
 // The filled area of a shape: each run of edges between style changes is
 // added as it goes where its fill lies on the right and reversed where it
 // lies on the left, so that with the winding rule outer contours fill and
-// holes cancel, and an edge with fill on both sides adds nothing.
+// holes cancel, and an edge with fill on both sides adds nothing. New
+// styles start a layer painted over the ones before.
 class FillCollector {
 public:
     void edge(const Segment& segment) { m_run.push_back(segment); }
@@ -232,11 +233,16 @@ public:
         m_left = left;
         m_right = right;
     }
-    QPainterPath finish()
+    void newLayer()
     {
         flush();
-        m_path.setFillRule(Qt::WindingFill);
-        return m_path;
+        if (!m_path.isEmpty())
+            m_layers.append(std::exchange(m_path, {}));
+    }
+    QList<QPainterPath> finish()
+    {
+        newLayer();
+        return m_layers;
     }
 
 private:
@@ -256,6 +262,7 @@ private:
     }
     void addRun(const std::vector<Segment>& run)
     {
+        m_path.setFillRule(Qt::WindingFill);
         m_path.moveTo(run.front().from);
         for (const Segment& s : run) {
             if (s.control)
@@ -266,6 +273,7 @@ private:
         m_path.closeSubpath();
     }
 
+    QList<QPainterPath> m_layers;
     QPainterPath m_path;
     std::vector<Segment> m_run;
     bool m_left = false;
@@ -424,7 +432,7 @@ private:
             m_movie.soundSamples.insert(m_currentId, stated);
             return;
         }
-        in.u16(); // samples to skip at the start
+        const int skipped = in.u16();
         quint32 counted = 0;
         while (in.remaining() > 0) {
             const std::optional<Mp3Frame> frame = mp3Frame(in.data(), in.remaining());
@@ -433,13 +441,14 @@ private:
             counted += quint32(frame->samples);
             in.skip(frame->size);
         }
-        if (counted != stated)
-            fail(QStringLiteral("%1 says sound %2 has %3 samples, its MP3 frames hold %4")
+        if (quint64(stated) + quint64(skipped) > counted || stated == 0)
+            fail(QStringLiteral("%1 says sound %2 has %3 samples after %4 skipped, its MP3 frames hold %5")
                      .arg(in.what())
                      .arg(m_currentId)
                      .arg(stated)
+                     .arg(skipped)
                      .arg(counted));
-        m_movie.soundSamples.insert(m_currentId, counted);
+        m_movie.soundSamples.insert(m_currentId, stated);
     }
 
     // ---- Shapes ----
@@ -520,7 +529,7 @@ private:
         readStyles(in, shape);
         int fillBits = int(in.bits(4)), lineBits = int(in.bits(4));
         FillCollector fills;
-        QPoint pen;
+        QPointF pen;
         bool left = false, right = false;
         for (;;) {
             if (in.flag()) {
@@ -533,7 +542,7 @@ private:
             if (flags & 0x01) {
                 const int bits = int(in.bits(5));
                 const qint32 x = in.signedBits(bits);
-                pen = QPoint(x, in.signedBits(bits));
+                pen = QPointF(x, in.signedBits(bits)) / kTwips;
             }
             if (flags & 0x02)
                 left = in.bits(fillBits) != 0;
@@ -545,6 +554,7 @@ private:
                 if (shape.version < 2)
                     fail(QStringLiteral("%1 has new styles, which its shape version lacks").arg(in.what()));
                 in.align();
+                fills.newLayer();
                 readStyles(in, shape);
                 fillBits = int(in.bits(4));
                 lineBits = int(in.bits(4));
@@ -554,29 +564,29 @@ private:
         m_movie.shapeFills.insert(m_currentId, fills.finish());
     }
 
-    static QPointF pixels(QPoint twips) { return QPointF(twips) / kTwips; }
-
-    QPoint readEdge(Reader& in, QPoint pen, FillCollector& fills)
+    // The pen in pixels: doubles, so that no run of deltas can overflow.
+    static QPointF readEdge(Reader& in, QPointF pen, FillCollector& fills)
     {
         const bool straight = in.flag();
         const int bits = int(in.bits(4)) + 2;
         if (straight) {
-            QPoint delta;
+            QPointF delta;
             if (in.flag()) {
                 const qint32 x = in.signedBits(bits);
-                delta = QPoint(x, in.signedBits(bits));
+                delta = QPointF(x, in.signedBits(bits));
             } else if (in.flag()) {
                 delta.setY(in.signedBits(bits));
             } else {
                 delta.setX(in.signedBits(bits));
             }
-            fills.edge({pixels(pen), std::nullopt, pixels(pen + delta)});
-            return pen + delta;
+            const QPointF to = pen + delta / kTwips;
+            fills.edge({pen, std::nullopt, to});
+            return to;
         }
         const qint32 cx = in.signedBits(bits), cy = in.signedBits(bits);
         const qint32 ax = in.signedBits(bits), ay = in.signedBits(bits);
-        const QPoint control = pen + QPoint(cx, cy), anchor = control + QPoint(ax, ay);
-        fills.edge({pixels(pen), pixels(control), pixels(anchor)});
+        const QPointF control = pen + QPointF(cx, cy) / kTwips, anchor = control + QPointF(ax, ay) / kTwips;
+        fills.edge({pen, control, anchor});
         return anchor;
     }
 

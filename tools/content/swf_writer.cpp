@@ -189,6 +189,53 @@ struct Contour {
     bool fillRight = false;
 };
 
+// Whether two edges of the path cross or touch, other than neighbours
+// meeting at their shared point. Crossing contours (strokes laid over each
+// other, a figure eight) have edges filled on one side in part and on both
+// in part, which one fill side an edge cannot say.
+bool edgesCross(const QPainterPath& path)
+{
+    struct Segment {
+        QLineF line;
+        int contour;
+        int index;
+        int count; // segments in its contour
+    };
+    std::vector<Segment> segments;
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    for (int c = 0; c < polygons.size(); ++c) {
+        QPolygonF polygon = polygons[c];
+        if (!polygon.isClosed())
+            polygon.append(polygon.first());
+        for (int i = 0; i + 1 < polygon.size(); ++i)
+            segments.push_back({QLineF(polygon[i], polygon[i + 1]), c, i, int(polygon.size()) - 1});
+    }
+    const auto left = [](const Segment& s) { return std::min(s.line.x1(), s.line.x2()); };
+    const auto right = [](const Segment& s) { return std::max(s.line.x1(), s.line.x2()); };
+    std::sort(segments.begin(), segments.end(), [&](const Segment& a, const Segment& b) { return left(a) < left(b); });
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& a = segments[i];
+        for (size_t j = i + 1; j < segments.size() && left(segments[j]) <= right(a); ++j) {
+            const Segment& b = segments[j];
+            const int gap = std::abs(a.index - b.index);
+            if (a.contour == b.contour && (gap == 1 || gap == a.count - 1))
+                continue;
+            if (a.line.intersects(b.line, nullptr) == QLineF::BoundedIntersection)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The same area with no crossing edges. Qt resolves crossings on straight
+// edges, flattening curves within half a unit, so this works at a scale
+// where half a unit is a fraction of a pixel.
+QPainterPath withoutCrossings(const QPainterPath& path)
+{
+    const QTransform up = QTransform::fromScale(8, 8);
+    return up.inverted().map(up.map(path).simplified());
+}
+
 // A point on the curve or line halfway, and the direction there.
 struct Probe {
     QPointF point;
@@ -391,66 +438,181 @@ std::vector<Edge> splitLong(const Edge& edge)
     return result;
 }
 
-void writeShapeRecords(BitWriter& out, const std::vector<Contour>& contours, int fillBits, int lineBits, bool line)
+// Groups of contours drawn one over another; within a group the edges
+// agree on their fill sides.
+using Layers = std::vector<std::vector<Contour>>;
+
+// The styles come first for the shape and again before each later layer.
+void writeShapeRecords(BitWriter& out, const Layers& layers, const std::function<void(BitWriter&)>& styles,
+                       int fillBits, int lineBits)
 {
-    out.bits(quint32(fillBits), 4);
-    out.bits(quint32(lineBits), 4);
-    for (const Contour& contour : contours) {
-        out.bits(0, 1); // a style change
-        out.bits(0, 1); // no new styles
-        out.bits(lineBits > 0, 1);
-        out.bits(fillBits > 0, 1);
-        out.bits(fillBits > 0, 1);
-        out.bits(1, 1); // a move
-        const int moveBits = signedBitsFor({contour.start.x(), contour.start.y()});
-        out.bits(quint32(moveBits), 5);
-        out.signedBits(contour.start.x(), moveBits);
-        out.signedBits(contour.start.y(), moveBits);
-        if (fillBits > 0) {
-            out.bits(contour.fillLeft, fillBits);
-            out.bits(contour.fillRight, fillBits);
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        if (layer > 0) {
+            out.bits(0, 1);    // a style change
+            out.bits(0x10, 5); // new styles, nothing else
         }
-        if (lineBits > 0)
-            out.bits(line, lineBits);
-        for (const Edge& edge : contour.edges)
-            for (const Edge& piece : splitLong(edge))
-                writeEdge(out, piece);
+        styles(out);
+        out.bits(quint32(fillBits), 4);
+        out.bits(quint32(lineBits), 4);
+        for (const Contour& contour : layers[layer]) {
+            out.bits(0, 1); // a style change
+            out.bits(0, 1); // no new styles
+            out.bits(lineBits > 0, 1);
+            out.bits(fillBits > 0, 1);
+            out.bits(fillBits > 0, 1);
+            out.bits(1, 1); // a move
+            const int moveBits = signedBitsFor({contour.start.x(), contour.start.y()});
+            out.bits(quint32(moveBits), 5);
+            out.signedBits(contour.start.x(), moveBits);
+            out.signedBits(contour.start.y(), moveBits);
+            if (fillBits > 0) {
+                out.bits(contour.fillLeft, fillBits);
+                out.bits(contour.fillRight, fillBits);
+            }
+            if (lineBits > 0)
+                out.bits(1, lineBits);
+            for (const Edge& edge : contour.edges)
+                for (const Edge& piece : splitLong(edge))
+                    writeEdge(out, piece);
+        }
     }
     out.bits(0, 6); // the end of the shape
     out.align();
 }
 
-QByteArray shapeBody(quint16 id, const QRectF& bounds, const std::vector<Contour>& contours,
+QByteArray shapeBody(quint16 id, const QRectF& bounds, const Layers& layers,
                      const std::function<void(BitWriter&)>& fillStyles, bool hasFill, std::optional<LineStyle> line)
 {
     BitWriter out;
     out.u16(id);
     writeRect(out, twipRect(bounds));
-    fillStyles(out);
-    out.u8(line ? 1 : 0);
-    if (line) {
-        out.u16(std::clamp(twips(line->width), 0, 0xffff));
-        writeRgba(out, line->colour);
-    }
-    writeShapeRecords(out, contours, hasFill ? 1 : 0, line ? 1 : 0, line.has_value());
+    const auto styles = [&](BitWriter& styleOut) {
+        fillStyles(styleOut);
+        styleOut.u8(line ? 1 : 0);
+        if (line) {
+            styleOut.u16(std::clamp(twips(line->width), 0, 0xffff));
+            writeRgba(styleOut, line->colour);
+        }
+    };
+    writeShapeRecords(out, layers, styles, hasFill ? 1 : 0, line ? 1 : 0);
     return out.take();
+}
+
+// The path's contours, each a path of its own with the path's fill rule.
+QList<QPainterPath> subpaths(const QPainterPath& path)
+{
+    QList<QPainterPath> result;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            result.append(QPainterPath(e));
+            result.last().setFillRule(path.fillRule());
+        } else if (e.isLineTo()) {
+            result.last().lineTo(e);
+        } else if (e.isCurveTo()) {
+            result.last().cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return result;
+}
+
+// Twice the contour's signed area, positive when it runs clockwise on
+// screen.
+double signedArea(const QPainterPath& contour)
+{
+    const QPolygonF polygon = contour.toFillPolygon();
+    double area = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return area;
+}
+
+// Whether the winding rule fills the union of the contours: each a simple
+// loop, all running the same way round (strokes of a character laid over
+// each other).
+bool fillsUnion(const QPainterPath& path, const QList<QPainterPath>& contours)
+{
+    if (path.fillRule() != Qt::WindingFill)
+        return false;
+    int clockwise = 0, anticlockwise = 0;
+    for (const QPainterPath& contour : contours) {
+        if (edgesCross(contour))
+            return false;
+        const double area = signedArea(contour);
+        clockwise += area > 0;
+        anticlockwise += area < 0;
+    }
+    return clockwise == contours.size() || anticlockwise == contours.size();
+}
+
+// The filled contours in layers whose edges can say their fill sides.
+// Contours that cross are put in layers of their own when the path fills
+// their union, which keeps their curves; otherwise the crossings are
+// resolved at the cost of flattening the curves.
+Layers fillLayers(const QPainterPath& path)
+{
+    if (!edgesCross(path))
+        return {ContourBuilder(true).build(path)};
+    const QList<QPainterPath> contours = subpaths(path);
+    if (!fillsUnion(path, contours))
+        return {ContourBuilder(true).build(withoutCrossings(path))};
+    std::vector<QPainterPath> layerPaths;
+    for (const QPainterPath& contour : contours) {
+        const auto fits = [&](const QPainterPath& layer) {
+            QPainterPath joined = layer;
+            joined.addPath(contour);
+            return !edgesCross(joined);
+        };
+        const auto layer = std::find_if(layerPaths.begin(), layerPaths.end(), fits);
+        if (layer == layerPaths.end())
+            layerPaths.push_back(contour);
+        else
+            layer->addPath(contour);
+    }
+    Layers layers;
+    for (const QPainterPath& layer : layerPaths)
+        layers.push_back(ContourBuilder(true).build(layer));
+    return layers;
 }
 
 // ---- Sounds -------------------------------------------------------------
 
-// Whether the frame is an encoder's info frame ("Xing" or "Info" right
-// after the side information), which carries no sound.
-bool isInfoFrame(const QByteArray& frame, const Mp3Frame& header)
+// An encoder's gap: silence it put before the sound and after it.
+struct EncoderGap {
+    int delay = 0;   // samples, the decoder's own 529 included
+    int padding = 0; // samples
+};
+
+// What an encoder's info frame ("Xing" or "Info" right after the side
+// information) says, when the frame is one: it carries no sound, and
+// LAME's extension to it gives the gap, so that the movie can say which
+// samples are the sound.
+std::optional<EncoderGap> infoFrameGap(const QByteArray& frame, const Mp3Frame& header)
 {
     const bool crc = !(uchar(frame[1]) & 1);
     const int sideInfo = header.samples == 1152 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
-    const QByteArray tag = frame.mid(4 + (crc ? 2 : 0) + sideInfo, 4);
-    return tag == "Xing" || tag == "Info";
+    const qsizetype info = 4 + (crc ? 2 : 0) + sideInfo;
+    const QByteArray tag = frame.mid(info, 4);
+    if (tag != "Xing" && tag != "Info")
+        return std::nullopt;
+    const int flags = frame.size() >= info + 8 ? uchar(frame[info + 7]) : 0;
+    // Frames, bytes, a seek table and a quality, each there when flagged.
+    const qsizetype lame = info + 8 + (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0)
+                         + (flags & 8 ? 4 : 0);
+    if (frame.mid(lame, 4) != "LAME" || frame.size() < lame + 24)
+        return EncoderGap{};
+    const auto byte = [&](qsizetype i) { return int(uchar(frame[lame + 21 + i])); };
+    constexpr int kDecoderDelay = 529;
+    return EncoderGap{(byte(0) << 4 | byte(1) >> 4) + kDecoderDelay, ((byte(1) & 0x0f) << 8 | byte(2)) - kDecoderDelay};
 }
 
 struct Mp3Data {
     QByteArray frames;
-    quint32 samples = 0;
+    quint32 decoded = 0; // what the frames decode to
+    EncoderGap gap;
 };
 
 Mp3Data soundFrames(const QByteArray& mp3)
@@ -478,15 +640,22 @@ Mp3Data soundFrames(const QByteArray& mp3)
         if (at + frame->size > mp3.size())
             throw WriteError(QStringLiteral("The sound's last frame is cut off at byte %1.").arg(at));
         const QByteArray bytes = mp3.mid(at, frame->size);
-        if (!(first && isInfoFrame(bytes, *frame))) {
+        const std::optional<EncoderGap> gap = first ? infoFrameGap(bytes, *frame) : std::nullopt;
+        if (gap) {
+            result.gap = *gap;
+        } else {
             result.frames.append(bytes);
-            result.samples += quint32(frame->samples);
+            result.decoded += quint32(frame->samples);
         }
         first = false;
         at += frame->size;
     }
-    if (result.samples == 0)
+    if (result.decoded == 0)
         throw WriteError(QStringLiteral("The sound holds no MP3 frames."));
+    // A gap the frames cannot hold is not this sound's.
+    const qint64 sound = qint64(result.decoded) - result.gap.delay - result.gap.padding;
+    if (result.gap.delay < 0 || result.gap.padding < 0 || sound <= 0 || result.gap.delay > 0xffff)
+        result.gap = {};
     return result;
 }
 
@@ -533,7 +702,7 @@ void MovieWriter::addTag(int code, const QByteArray& body)
 quint16 MovieWriter::defineShape(const QPainterPath& path, std::optional<QColor> fill, std::optional<LineStyle> line)
 {
     const quint16 id = nextId();
-    const std::vector<Contour> contours = ContourBuilder(fill.has_value()).build(path);
+    const Layers layers = fill ? fillLayers(path) : Layers{ContourBuilder(false).build(path)};
     const double halfLine = line ? line->width / 2 : 0;
     const QRectF bounds = path.controlPointRect().adjusted(-halfLine, -halfLine, halfLine, halfLine);
     const auto fillStyles = [&](BitWriter& out) {
@@ -543,7 +712,7 @@ quint16 MovieWriter::defineShape(const QPainterPath& path, std::optional<QColor>
             writeRgba(out, *fill);
         }
     };
-    addTag(DefineShape3, shapeBody(id, bounds, contours, fillStyles, fill.has_value(), line));
+    addTag(DefineShape3, shapeBody(id, bounds, layers, fillStyles, fill.has_value(), line));
     return id;
 }
 
@@ -579,14 +748,14 @@ quint16 MovieWriter::defineBitmap(const QImage& image)
     const quint16 id = nextId();
     QPainterPath rectangle;
     rectangle.addRect(QRectF(QPointF(), QSizeF(pixels.size())));
-    const std::vector<Contour> contours = ContourBuilder(true).build(rectangle);
+    const Layers layers{ContourBuilder(true).build(rectangle)};
     const auto fillStyles = [&](BitWriter& out) {
         out.u8(1);
         out.u8(0x41); // a clipped bitmap
         out.u16(bitmapId);
         writeMatrix(out, QTransform::fromScale(kTwips, kTwips)); // bitmap pixels to twips
     };
-    addTag(DefineShape3, shapeBody(id, rectangle.boundingRect(), contours, fillStyles, true, std::nullopt));
+    addTag(DefineShape3, shapeBody(id, rectangle.boundingRect(), layers, fillStyles, true, std::nullopt));
     return id;
 }
 
@@ -600,8 +769,9 @@ quint16 MovieWriter::defineSound(const QByteArray& mp3)
     out.bits(2, 2); // 22 kHz
     out.bits(1, 1); // 16-bit
     out.bits(0, 1); // mono
-    out.u32(data.samples);
-    out.u16(0); // no samples to skip at the start
+    // The sound's own samples, after the encoder's delay is skipped.
+    out.u32(data.decoded - quint32(data.gap.delay + data.gap.padding));
+    out.u16(data.gap.delay);
     out.bytes(data.frames);
     addTag(DefineSound, out.take());
     return id;

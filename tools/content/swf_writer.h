@@ -49,7 +49,8 @@ public:
     quint16 defineBitmap(const QImage& image);
     // MP3 data, 22,050 Hz mono (what the format carries at that rate); its
     // frames are counted from the data. ID3 tags and an encoder's info
-    // frame are left out.
+    // frame are left out; the encoder's delay and padding, where LAME's
+    // info frame gives them, are skipped when it plays.
     quint16 defineSound(const QByteArray& mp3);
 
     // clipDepth > 0 makes the character a mask for the depths above it up
