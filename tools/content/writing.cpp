@@ -92,13 +92,13 @@ QByteArray readOutput(const BuildContext& context, const QString& relativePath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A movie of one plain stroke: what the generator and the writer make of
-// it changes when they do.
-QByteArray generatorFingerprint()
+// A movie of one plain stroke with a recording: what the generator and the
+// writer make of it changes when they do.
+QByteArray generatorFingerprint(const QByteArray& mp3)
 {
     CharacterStrokes stroke{QStringLiteral("一"), {QPainterPath()}, {QPolygonF({{100, 500}, {900, 500}})}};
     stroke.outlines.front().addRect(100, 450, 800, 100);
-    return strokeOrderMovie({stroke}, {});
+    return strokeOrderMovie({stroke}, mp3);
 }
 
 // What a movie is made from, hashed: the generator (a movie of its own
@@ -126,7 +126,8 @@ void buildMovies(BuildContext& context, const QList<WritingLesson>& lessons, con
     QElapsedTimer clock;
     clock.start();
     const QMap<QString, MovieJob> jobs = movieJobs(context, lessons);
-    const QByteArray generator = generatorFingerprint();
+    const QByteArray generator =
+        generatorFingerprint(jobs.isEmpty() ? QByteArray() : readOutput(context, recordingPath(jobs.first().stem)));
     QHash<QString, QString> known = readRecipes(context, MovieRecipes);
     QStringList recipes;
     int made = 0;

@@ -23,15 +23,21 @@ QByteArray fixtureMp3()
 
 constexpr int DoAction = 12;
 
-// The shapes of a movie in the order they were defined: the grid's border
-// and midlines, the faint character, then each stroke's ink followed by
-// its growing masks.
+// The filled areas of a movie's shapes in the order they were defined: the
+// grid's border and midlines (lines only, so empty), the faint character,
+// then each stroke's ink followed by its growing masks.
 QList<QPainterPath> shapes(const swf::MovieSummary& movie)
 {
     QList<QPainterPath> fills;
-    for (quint16 id : movie.definedIds)
-        if (movie.shapeFills.contains(id))
-            fills.append(movie.shapeFills[id]);
+    for (quint16 id : movie.definedIds) {
+        if (movie.soundSamples.contains(id))
+            continue;
+        QPainterPath fill;
+        fill.setFillRule(Qt::WindingFill);
+        for (const QPainterPath& layer : movie.shapeFills.value(id))
+            fill.addPath(layer);
+        fills.append(fill);
+    }
     return fills;
 }
 
