@@ -833,6 +833,19 @@ void MovieWriter::startSound(quint16 soundId)
     addTag(StartSound, out.take());
 }
 
+void MovieWriter::goToAndPlay(int frameIndex)
+{
+    if (frameIndex < 0 || frameIndex > 0xffff)
+        throw WriteError(QStringLiteral("Frames run from 0 to 65,535."));
+    BitWriter out;
+    out.u8(0x81); // go to frame
+    out.u16(2);
+    out.u16(frameIndex);
+    out.u8(0x06); // play
+    out.u8(0x00); // the end of the actions
+    addTag(DoAction, out.take());
+}
+
 void MovieWriter::showFrame()
 {
     addTag(ShowFrame, {});
