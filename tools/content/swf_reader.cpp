@@ -173,6 +173,25 @@ QByteArray inflated(const QByteArray& compressed, qsizetype limit)
     return out;
 }
 
+// The tag's name where the writer makes it, for messages.
+QString tagName(int code)
+{
+    static const QHash<int, QString> names{
+        {End, QStringLiteral("End")},
+        {ShowFrame, QStringLiteral("ShowFrame")},
+        {SetBackgroundColor, QStringLiteral("SetBackgroundColor")},
+        {DoAction, QStringLiteral("DoAction")},
+        {DefineSound, QStringLiteral("DefineSound")},
+        {StartSound, QStringLiteral("StartSound")},
+        {PlaceObject2, QStringLiteral("PlaceObject2")},
+        {RemoveObject2, QStringLiteral("RemoveObject2")},
+        {DefineShape3, QStringLiteral("DefineShape3")},
+        {DefineBitsLossless2, QStringLiteral("DefineBitsLossless2")},
+        {FileAttributes, QStringLiteral("FileAttributes")},
+    };
+    return names.value(code, QStringLiteral("tag %1").arg(code));
+}
+
 enum class Kind { Shape, Bitmap, Sound, Other };
 
 // A tag's character id, for the tags that define one.
@@ -302,7 +321,7 @@ public:
                     fail(QStringLiteral("the movie ends at byte %1 inside a tag header").arg(at));
                 length = qsizetype(header.u32());
             }
-            const QString what = QStringLiteral("tag %1 at byte %2").arg(code).arg(at);
+            const QString what = QStringLiteral("%1 at byte %2").arg(tagName(code)).arg(at);
             if (length > header.remaining())
                 fail(QStringLiteral("%1 runs %2 bytes past the end of the movie").arg(what).arg(length - header.remaining()));
             ++m_movie.tagCounts[code];
