@@ -363,24 +363,25 @@ private:
         m_current = {};
     }
 
-    // A vote of the probes: a point just beside a contour can land on
-    // another contour's edge, a few cannot all do so.
+    // A vote of the probes beside the longest edges: a point just beside a
+    // contour can land on another contour's edge, a few cannot all do so.
     void decideFillSides(const QPainterPath& path)
     {
-        std::sort(m_probes.begin(), m_probes.end(), [](const Probe& a, const Probe& b) {
-            return QLineF(QPointF(), a.direction).length() > QLineF(QPointF(), b.direction).length();
-        });
+        const auto longer = [](const Probe& a, const Probe& b) {
+            return QPointF::dotProduct(a.direction, a.direction) > QPointF::dotProduct(b.direction, b.direction);
+        };
+        const auto voters = m_probes.begin() + std::min<qsizetype>(5, qsizetype(m_probes.size()));
+        std::partial_sort(m_probes.begin(), voters, m_probes.end(), longer);
         int left = 0, right = 0, votes = 0;
-        for (const Probe& probe : m_probes) {
-            const double length = QLineF(QPointF(), probe.direction).length();
+        for (auto probe = m_probes.begin(); probe != voters; ++probe) {
+            const double length = std::hypot(probe->direction.x(), probe->direction.y());
             if (length == 0)
                 continue;
             // The right-hand side with y down.
-            const QPointF normal = QPointF(-probe.direction.y(), probe.direction.x()) / length * 0.01;
-            left += path.contains(probe.point - normal);
-            right += path.contains(probe.point + normal);
-            if (++votes == 5)
-                break;
+            const QPointF normal = QPointF(-probe->direction.y(), probe->direction.x()) / length * 0.01;
+            left += path.contains(probe->point - normal);
+            right += path.contains(probe->point + normal);
+            ++votes;
         }
         m_current.fillLeft = 2 * left > votes;
         m_current.fillRight = 2 * right > votes;
