@@ -173,6 +173,25 @@ QByteArray inflated(const QByteArray& compressed, qsizetype limit)
     return out;
 }
 
+// The tag's name where the writer makes it, for messages.
+QString tagName(int code)
+{
+    static const QHash<int, QString> names{
+        {End, QStringLiteral("End")},
+        {ShowFrame, QStringLiteral("ShowFrame")},
+        {SetBackgroundColor, QStringLiteral("SetBackgroundColor")},
+        {DoAction, QStringLiteral("DoAction")},
+        {DefineSound, QStringLiteral("DefineSound")},
+        {StartSound, QStringLiteral("StartSound")},
+        {PlaceObject2, QStringLiteral("PlaceObject2")},
+        {RemoveObject2, QStringLiteral("RemoveObject2")},
+        {DefineShape3, QStringLiteral("DefineShape3")},
+        {DefineBitsLossless2, QStringLiteral("DefineBitsLossless2")},
+        {FileAttributes, QStringLiteral("FileAttributes")},
+    };
+    return names.value(code, QStringLiteral("tag %1").arg(code));
+}
+
 enum class Kind { Shape, Bitmap, Sound, Other };
 
 // A tag's character id, for the tags that define one.
@@ -284,6 +303,9 @@ class MovieWalker {
 public:
     explicit MovieWalker(MovieSummary& movie) : m_movie(movie) {}
 
+    // The furthest frame an action goes to, from 0; -1 for none.
+    int furthestFrame() const { return m_furthestFrame; }
+
     void walk(const QByteArray& movie, qsizetype firstTag)
     {
         qsizetype at = firstTag;
@@ -299,7 +321,7 @@ public:
                     fail(QStringLiteral("the movie ends at byte %1 inside a tag header").arg(at));
                 length = qsizetype(header.u32());
             }
-            const QString what = QStringLiteral("tag %1 at byte %2").arg(code).arg(at);
+            const QString what = QStringLiteral("%1 at byte %2").arg(tagName(code)).arg(at);
             if (length > header.remaining())
                 fail(QStringLiteral("%1 runs %2 bytes past the end of the movie").arg(what).arg(length - header.remaining()));
             ++m_movie.tagCounts[code];
@@ -348,9 +370,32 @@ private:
         case StartSound:
             use(quint16(in.u16()), Kind::Sound, in);
             break;
+        case DoAction:
+            readActions(in);
+            break;
         default:
             break;
         }
+    }
+
+    // The actions walk to their end within the tag; frames gone to are
+    // checked against the frame count once it is known.
+    void readActions(Reader& in)
+    {
+        for (;;) {
+            const int code = in.u8();
+            if (code == 0)
+                break;
+            if (code < 0x80)
+                continue; // an action without fields
+            const int length = in.u16();
+            if (code == 0x81 && length == 2)
+                m_furthestFrame = std::max(m_furthestFrame, in.u16());
+            else
+                in.skip(length);
+        }
+        if (in.remaining() != 0)
+            fail(QStringLiteral("%1 has %2 bytes after the end of its actions").arg(in.what()).arg(in.remaining()));
     }
 
     void define(quint16 id, Kind kind, const Reader& in)
@@ -594,6 +639,7 @@ private:
     QHash<quint16, Kind> m_kinds;
     QSet<int> m_depths;
     quint16 m_currentId = 0;
+    int m_furthestFrame = -1;
 };
 
 MovieSummary readSummary(const QByteArray& bytes)
@@ -624,10 +670,13 @@ MovieSummary readSummary(const QByteArray& bytes)
     movie.frameRate = in.u16() / 256.0;
     movie.frameCount = in.u16();
 
-    MovieWalker(movie).walk(whole, in.pos());
+    MovieWalker walker(movie);
+    walker.walk(whole, in.pos());
     const int shown = movie.tagCounts.value(ShowFrame);
     if (shown != movie.frameCount)
         fail(QStringLiteral("the header says %1 frames, the movie shows %2").arg(movie.frameCount).arg(shown));
+    if (walker.furthestFrame() >= shown)
+        fail(QStringLiteral("an action goes to frame %1 (from 0) of a movie of %2").arg(walker.furthestFrame()).arg(shown));
     return movie;
 }
 

@@ -18,7 +18,6 @@ namespace {
 constexpr int kVersion = 10;
 constexpr double kTwips = 20;
 
-
 // Bits most significant first, bytes little-endian: how the format packs
 // its records.
 class BitWriter {
@@ -98,7 +97,7 @@ qint32 twips(double pixels)
     return qint32(value);
 }
 
-// Edges, not pixels: a 100-pixel stage runs from 0 to 2000 twips.
+// A rectangle by its edges: a 100-pixel stage runs from 0 to 2000 twips.
 struct TwipRect {
     qint32 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
 };
@@ -115,8 +114,9 @@ void writeRect(BitWriter& out, const TwipRect& r)
 // A rectangle in twips from one in pixels, rounded outwards.
 TwipRect twipRect(const QRectF& pixels)
 {
-    return {twips(std::floor(pixels.left() * kTwips) / kTwips), twips(std::ceil(pixels.right() * kTwips) / kTwips),
-            twips(std::floor(pixels.top() * kTwips) / kTwips), twips(std::ceil(pixels.bottom() * kTwips) / kTwips)};
+    const auto down = [](double v) { return twips(std::floor(v * kTwips) / kTwips); };
+    const auto up = [](double v) { return twips(std::ceil(v * kTwips) / kTwips); };
+    return {down(pixels.left()), up(pixels.right()), down(pixels.top()), up(pixels.bottom())};
 }
 
 void writeRgba(BitWriter& out, QColor colour)
@@ -128,8 +128,11 @@ void writeRgba(BitWriter& out, QColor colour)
     out.u8(qAlpha(rgba));
 }
 
+// A 16.16 fixed-point number, in the 31 bits a matrix field can have.
 qint32 fixed16(double value)
 {
+    if (!(std::abs(value) < 16384))
+        throw WriteError(QStringLiteral("A scale or skew of %1 is out of range for a movie.").arg(value));
     return qint32(std::lround(value * 65536));
 }
 
@@ -175,9 +178,10 @@ QByteArray zlibCompressed(const QByteArray& data)
 
 // ---- Shapes -------------------------------------------------------------
 
-// One edge in twips, relative to where the last one ended.
+// One edge in twips, as the records hold it: a curve's control point from
+// the pen, then its end from the control point; a line's end from the pen.
 struct Edge {
-    QPoint control; // (0, 0) … for a straight edge, see curved
+    QPoint control; // curves only
     QPoint anchor;
     bool curved = false;
 };
@@ -228,8 +232,8 @@ bool edgesCross(const QPainterPath& path)
 }
 
 // The same area with no crossing edges. Qt resolves crossings on straight
-// edges, flattening curves within half a unit, so this works at a scale
-// where half a unit is a fraction of a pixel.
+// edges, flattening curves at a tolerance in the path's units, so this
+// works at eight times the scale.
 QPainterPath withoutCrossings(const QPainterPath& path)
 {
     const QTransform up = QTransform::fromScale(8, 8);
@@ -274,12 +278,12 @@ QList<QuadraticPiece> quadraticsOf(QPointF p0, QPointF p1, QPointF p2, QPointF p
     return result;
 }
 
-// The path's contours with their edges in twips. Each edge's fill sides
-// come from the path's own fill rule, probed beside the middle of the
-// contour's longer edges.
+// The path's contours with their edges in twips. Filled contours are
+// closed, and their fill sides come from the path's own fill rule, probed
+// beside the middle of their longer edges.
 class ContourBuilder {
 public:
-    explicit ContourBuilder(bool closeContours) : m_close(closeContours) {}
+    explicit ContourBuilder(bool filled) : m_filled(filled) {}
 
     std::vector<Contour> build(const QPainterPath& path)
     {
@@ -350,37 +354,40 @@ private:
     {
         if (m_current.edges.empty())
             return;
-        if (m_close && m_twipPen != m_current.start)
-            lineTo(QPointF(m_current.start) / kTwips);
-        decideFillSides(path);
+        if (m_filled) {
+            if (m_twipPen != m_current.start)
+                lineTo(QPointF(m_current.start) / kTwips);
+            decideFillSides(path);
+        }
         m_contours.push_back(std::move(m_current));
         m_current = {};
     }
 
-    // A vote of the probes: a point just beside a contour can land on
-    // another contour's edge, a few cannot all do so.
+    // A vote of the probes beside the longest edges: a point just beside a
+    // contour can land on another contour's edge, a few cannot all do so.
     void decideFillSides(const QPainterPath& path)
     {
-        std::sort(m_probes.begin(), m_probes.end(), [](const Probe& a, const Probe& b) {
-            return QLineF(QPointF(), a.direction).length() > QLineF(QPointF(), b.direction).length();
-        });
+        const auto longer = [](const Probe& a, const Probe& b) {
+            return QPointF::dotProduct(a.direction, a.direction) > QPointF::dotProduct(b.direction, b.direction);
+        };
+        const auto voters = m_probes.begin() + std::min<qsizetype>(5, qsizetype(m_probes.size()));
+        std::partial_sort(m_probes.begin(), voters, m_probes.end(), longer);
         int left = 0, right = 0, votes = 0;
-        for (const Probe& probe : m_probes) {
-            const double length = QLineF(QPointF(), probe.direction).length();
+        for (auto probe = m_probes.begin(); probe != voters; ++probe) {
+            const double length = std::hypot(probe->direction.x(), probe->direction.y());
             if (length == 0)
                 continue;
             // The right-hand side with y down.
-            const QPointF normal = QPointF(-probe.direction.y(), probe.direction.x()) / length * 0.01;
-            left += path.contains(probe.point - normal);
-            right += path.contains(probe.point + normal);
-            if (++votes == 5)
-                break;
+            const QPointF normal = QPointF(-probe->direction.y(), probe->direction.x()) / length * 0.01;
+            left += path.contains(probe->point - normal);
+            right += path.contains(probe->point + normal);
+            ++votes;
         }
         m_current.fillLeft = 2 * left > votes;
         m_current.fillRight = 2 * right > votes;
     }
 
-    bool m_close;
+    bool m_filled;
     std::vector<Contour> m_contours;
     Contour m_current;
     QPointF m_pen;
@@ -831,6 +838,19 @@ void MovieWriter::startSound(quint16 soundId)
     out.u16(soundId);
     out.u8(0); // no envelope, loops or in and out points
     addTag(StartSound, out.take());
+}
+
+void MovieWriter::goToAndPlay(int frameIndex)
+{
+    if (frameIndex < 0 || frameIndex > 0xffff)
+        throw WriteError(QStringLiteral("Frames run from 0 to 65,535."));
+    BitWriter out;
+    out.u8(0x81); // go to frame
+    out.u16(2);
+    out.u16(frameIndex);
+    out.u8(0x06); // play
+    out.u8(0x00); // the end of the actions
+    addTag(DoAction, out.take());
 }
 
 void MovieWriter::showFrame()

@@ -61,13 +61,16 @@ public:
     void move(int depth, const QTransform& transform);
     void remove(int depth);
     void startSound(quint16 soundId);
+    // When the player reaches the frame being built it goes on at frame
+    // `frameIndex` (0 the first) and plays, without showing this frame:
+    // after the last frame's showFrame(), a loop that leaves out the frames
+    // before `frameIndex` (a sound started in them plays once).
+    void goToAndPlay(int frameIndex);
     void showFrame();
 
     // The whole movie, its body compressed; a last frame is shown when
     // anything came after the last showFrame() (or none was shown).
     QByteArray finish();
-
-    int frameCount() const { return m_frames; }
 
 private:
     quint16 nextId();

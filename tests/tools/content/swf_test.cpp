@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Tag { ShowFrame = 1, DefineSound = 14, StartSound = 15, PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32,
+enum Tag { ShowFrame = 1, DoAction = 12, DefineSound = 14, StartSound = 15, PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32,
            DefineBitsLossless2 = 36 };
 
 // 0.15 s of a 440 Hz tone at 22,050 Hz mono, encoded the way the recordings
@@ -62,7 +62,8 @@ QByteArray everyFeatureMovie()
     movie.replace(text, 2, QTransform::fromScale(0.5, 0.5));
     movie.showFrame();
     movie.remove(4);
-    return movie.finish(); // a last frame for the removal
+    movie.goToAndPlay(1);
+    return movie.finish(); // a last frame for the removal and the loop
 }
 
 // The movie with its body inflated ("FWS"), so a test can damage its tags.
@@ -109,7 +110,7 @@ TEST(Swf, AMovieWithEveryFeatureReadsBackAsWrittenAndTheSameTwice)
     // Shapes: the square, the curve, the text and the bitmap's rectangle.
     const QMap<int, int> expectedCounts{{0, 1},  {ShowFrame, 3},    {9, 1},           {DefineSound, 1},
                                         {StartSound, 1}, {PlaceObject2, 6}, {RemoveObject2, 1}, {DefineShape3, 4},
-                                        {DefineBitsLossless2, 1}, {69, 1}};
+                                        {DefineBitsLossless2, 1}, {69, 1}, {DoAction, 1}};
     EXPECT_EQ(movie.tagCounts, expectedCounts);
     EXPECT_EQ(movie.definedIds, (QList<quint16>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(movie.soundSamples, (QMap<quint16, quint32>{{6, kToneSamples}}));
@@ -244,6 +245,9 @@ TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
         {patched(place + 5, QByteArray::fromHex("0600")), "character 6, which is of another kind"},
         {patched(frameCountAt, QByteArray::fromHex("0200")), "header says 2 frames, the movie shows 3"},
         {patched(tagAt(fws, RemoveObject2) + 2, QByteArray::fromHex("0900")), "removes depth 9"},
+        {patched(tagAt(fws, DoAction) + 2 + 3, QByteArray::fromHex("0300")), "goes to frame 3 (from 0) of a movie of 3"},
+        {patched(tagAt(fws, DoAction) + 2 + 1, QByteArray::fromHex("0500")), "ends at byte"},
+        {patched(tagAt(fws, DoAction) + 2 + 5, QByteArray::fromHex("00")), "1 bytes after the end of its actions"},
         {patched(tagAt(fws, DefineSound) + 6 + 3 + 2, QByteArray::fromHex("01")), "frames hold 4608"},
     };
     for (const auto& [movie, error] : cases) {
