@@ -32,6 +32,8 @@ struct LineStyle {
     QColor colour = Qt::black;
 };
 
+// Ids and depths are taken as given; readMovie() checks that each id is
+// defined before it is used and each depth is taken before it is changed.
 class MovieWriter {
 public:
     MovieWriter(QSize stagePixels, double framesPerSecond, QColor background);
@@ -39,7 +41,10 @@ public:
     // A shape from a path in stage pixels. Cubic curves become quadratic
     // edges within a small tolerance; the path's fill rule decides which
     // side of each contour is filled, so holes stay holes however the
-    // contours wind. Without a fill only the line is drawn.
+    // contours wind. Contours that cross each other keep their curves when
+    // the winding rule fills their union (strokes laid over each other, all
+    // wound the same way); other crossings are resolved into an outline of
+    // straight edges. Without a fill only the line is drawn.
     quint16 defineShape(const QPainterPath& path, std::optional<QColor> fill, std::optional<LineStyle> line = {});
     // Text as the glyph outlines of an installed font, so the movie needs
     // no font of its own.

@@ -1,3 +1,4 @@
+#include "swf_format.h"
 #include "swf_reader.h"
 #include "swf_writer.h"
 #include "support/qt_printers.h"
@@ -14,9 +15,6 @@
 #include <functional>
 
 namespace {
-
-enum Tag { ShowFrame = 1, DoAction = 12, DefineSound = 14, StartSound = 15, PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32,
-           DefineBitsLossless2 = 36 };
 
 // 0.15 s of a 440 Hz tone at 22,050 Hz mono, encoded the way the recordings
 // are (lame -m m --cbr -b 64 --noreplaygain): an info frame, then 8 frames
@@ -62,8 +60,9 @@ QByteArray everyFeatureMovie()
     movie.replace(text, 2, QTransform::fromScale(0.5, 0.5));
     movie.showFrame();
     movie.remove(4);
+    movie.showFrame();
     movie.goToAndPlay(1);
-    return movie.finish(); // a last frame for the removal and the loop
+    return movie.finish(); // a last frame, never shown, for the loop
 }
 
 // The movie with its body inflated ("FWS"), so a test can damage its tags.
@@ -106,11 +105,12 @@ TEST(Swf, AMovieWithEveryFeatureReadsBackAsWrittenAndTheSameTwice)
     EXPECT_TRUE(movie.compressed);
     EXPECT_EQ(movie.stage, QSizeF(200, 150));
     EXPECT_EQ(movie.frameRate, 12);
-    EXPECT_EQ(movie.frameCount, 3);
+    EXPECT_EQ(movie.frameCount, 4);
     // Shapes: the square, the curve, the text and the bitmap's rectangle.
-    const QMap<int, int> expectedCounts{{0, 1},  {ShowFrame, 3},    {9, 1},           {DefineSound, 1},
-                                        {StartSound, 1}, {PlaceObject2, 6}, {RemoveObject2, 1}, {DefineShape3, 4},
-                                        {DefineBitsLossless2, 1}, {69, 1}, {DoAction, 1}};
+    const QMap<int, int> expectedCounts{
+        {swf::FileAttributes, 1}, {swf::SetBackgroundColor, 1}, {swf::DefineShape3, 4}, {swf::DefineBitsLossless2, 1},
+        {swf::DefineSound, 1},    {swf::StartSound, 1},         {swf::PlaceObject2, 6}, {swf::RemoveObject2, 1},
+        {swf::ShowFrame, 4},      {swf::DoAction, 1},           {swf::End, 1}};
     EXPECT_EQ(movie.tagCounts, expectedCounts);
     EXPECT_EQ(movie.definedIds, (QList<quint16>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(movie.soundSamples, (QMap<quint16, quint32>{{6, kToneSamples}}));
@@ -228,8 +228,8 @@ TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
         qToLittleEndian(length, movie.data() + 4);
         return movie;
     };
-    const qsizetype place = tagAt(fws, PlaceObject2), show = tagAt(fws, ShowFrame);
-    const qsizetype frameCountAt = tagAt(fws, 69) - 2; // the header's last field
+    const qsizetype place = tagAt(fws, swf::PlaceObject2), show = tagAt(fws, swf::ShowFrame);
+    const qsizetype frameCountAt = tagAt(fws, swf::FileAttributes) - 2; // the header's last field
 
     const std::pair<QByteArray, const char*> cases[] = {
         {good.left(5), "too short for a movie header"},
@@ -243,12 +243,12 @@ TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
         {patched(fws.size() - 2, QByteArray::fromHex("0400")), "runs 4 bytes past the end"},
         {patched(place + 5, QByteArray::fromHex("6300")), "uses character 99 before it is defined"},
         {patched(place + 5, QByteArray::fromHex("0600")), "character 6, which is of another kind"},
-        {patched(frameCountAt, QByteArray::fromHex("0200")), "header says 2 frames, the movie shows 3"},
-        {patched(tagAt(fws, RemoveObject2) + 2, QByteArray::fromHex("0900")), "removes depth 9"},
-        {patched(tagAt(fws, DoAction) + 2 + 3, QByteArray::fromHex("0300")), "goes to frame 3 (from 0) of a movie of 3"},
-        {patched(tagAt(fws, DoAction) + 2 + 1, QByteArray::fromHex("0500")), "ends at byte"},
-        {patched(tagAt(fws, DoAction) + 2 + 5, QByteArray::fromHex("00")), "1 bytes after the end of its actions"},
-        {patched(tagAt(fws, DefineSound) + 6 + 3 + 2, QByteArray::fromHex("01")), "frames hold 4608"},
+        {patched(frameCountAt, QByteArray::fromHex("0200")), "header says 2 frames, the movie shows 4"},
+        {patched(tagAt(fws, swf::RemoveObject2) + 2, QByteArray::fromHex("0900")), "removes depth 9"},
+        {patched(tagAt(fws, swf::DoAction) + 2 + 3, QByteArray::fromHex("0400")), "goes to frame 4 (from 0) of a movie of 4"},
+        {patched(tagAt(fws, swf::DoAction) + 2 + 1, QByteArray::fromHex("0500")), "ends at byte"},
+        {patched(tagAt(fws, swf::DoAction) + 2 + 5, QByteArray::fromHex("00")), "1 bytes after the end of its actions"},
+        {patched(tagAt(fws, swf::DefineSound) + 6 + 3 + 2, QByteArray::fromHex("01")), "frames hold 4608"},
     };
     for (const auto& [movie, error] : cases) {
         SCOPED_TRACE(error);
