@@ -1,12 +1,10 @@
 #include "stroke_movies.h"
 
-#include "swf_format.h"
 #include "swf_writer.h"
 
 #include "platform/errors/app_error.h"
 
 #include <QPainterPathStroker>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -143,42 +141,6 @@ QPainterPath wholeOf(const std::vector<Stroke>& strokes)
     return whole;
 }
 
-// The movie's last frame goes on at its second: the first frame, which
-// starts the recording, plays once. The writer has no actions, so the one
-// action (go to frame 2 and play) is put into the finished movie's last
-// frame, before its ShowFrame.
-QByteArray playingOnFromSecondFrame(const QByteArray& movie)
-{
-    const quint32 length = qFromLittleEndian<quint32>(movie.constData() + 4);
-    QByteArray sized(4, '\0');
-    qToBigEndian<quint32>(length - 8, sized.data());
-    QByteArray body = qUncompress(sized + movie.mid(8));
-
-    const int rectBits = uchar(body[0]) >> 3;
-    qsizetype at = (5 + 4 * rectBits + 7) / 8 + 4; // past the stage, frame rate and count
-    qsizetype lastShowFrame = -1;
-    while (at + 2 <= body.size()) {
-        const quint16 header = qFromLittleEndian<quint16>(body.constData() + at);
-        qsizetype size = header & 0x3F;
-        qsizetype headerSize = 2;
-        if (size == 0x3F) {
-            size = qFromLittleEndian<quint32>(body.constData() + at + 2);
-            headerSize = 6;
-        }
-        if (header >> 6 == swf::ShowFrame)
-            lastShowFrame = at;
-        at += headerSize + size;
-    }
-    // DoAction: ActionGotoFrame 1 (frames count from 0), ActionPlay, end.
-    static const QByteArray doAction = QByteArray::fromHex("0703" "81020001" "00" "06" "00");
-    body.insert(lastShowFrame, doAction);
-
-    QByteArray compressed = qCompress(body, 9).mid(4);
-    QByteArray header = movie.left(8);
-    qToLittleEndian<quint32>(quint32(8 + body.size()), header.data() + 4);
-    return header + compressed;
-}
-
 class MovieBuilder {
 public:
     MovieBuilder(const std::vector<CharacterStrokes>& characters, QSize stage)
@@ -200,10 +162,11 @@ public:
             grow(int(i));
             showFrames(i + 1 < m_strokes.size() ? PauseFrames : HoldFrames);
         }
-        for (size_t i = 0; i < m_strokes.size(); ++i)
-            m_movie.remove(inkDepth(int(i)));
-        m_movie.showFrame();
-        return playingOnFromSecondFrame(m_movie.finish());
+        // The frame after the hold goes on at the second frame, so the
+        // recording started in the first plays once; the ink is placed
+        // after that frame, so the loop starts from the faint character.
+        m_movie.goToAndPlay(1);
+        return m_movie.finish();
     }
 
 private:
