@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int DefaultPenWidth = 5;
-const QColor GuideColour(200, 200, 200);
+// Faint red, as the copybooks print a character to trace.
+const QColor GuideColour(246, 196, 196);
 const QColor RightColour(30, 150, 60);
 const QColor WrongColour(215, 40, 40);
 constexpr int MarkAlpha = 150;

@@ -33,7 +33,8 @@ const QString EntryMovie = QStringLiteral("data\\swf\\zhong1_1.swf");
 const QString StrokeDataFile = QStringLiteral("data\\swf\\strokes.txt");
 
 // The lesson the page starts with, as designed.
-const QString DesignedCharacters = QStringLiteral("一二三四五六七八九十百千万个上中下左右前后东西南北金木水");
+const QString DesignedCharacters =
+    QStringLiteral("一二三四五六七八九十百千万个上中下左右前后东西南北金木水");
 const char16_t* const LessonNames[] = {u"第一课", u"第二课", u"第三课", u"第四课", u"第五课",
                                        u"第六课", u"第七课", u"第八课", u"第九课", u"第十课"};
 constexpr int ColumnCount = 10;
@@ -119,14 +120,16 @@ void WritingPage::buildPractice()
     image_sx->move(8, 8);
 
     const QFont font = captionFont();
-    label_xxhz1 = createLabel(QStringLiteral("label_xxhz1"), QStringLiteral("大小"), group_xxhz2, font, {12, 371, 52, 28});
+    label_xxhz1 =
+        createLabel(QStringLiteral("label_xxhz1"), QStringLiteral("大小"), group_xxhz2, font, {12, 371, 52, 28});
     SpinEdit1 = named(new QSpinBox(group_xxhz2), "SpinEdit1");
     SpinEdit1->setFont(font);
     SpinEdit1->setRange(1, 20);
     SpinEdit1->setValue(image_sx->pen().width());
     SpinEdit1->setGeometry(68, 371, 64, 28);
 
-    label_xxhz2 = createLabel(QStringLiteral("label_xxhz2"), QStringLiteral("颜色"), group_xxhz2, font, {148, 371, 52, 28});
+    label_xxhz2 =
+        createLabel(QStringLiteral("label_xxhz2"), QStringLiteral("颜色"), group_xxhz2, font, {148, 371, 52, 28});
     ColorBox1 = named(new ColourBox(group_xxhz2), "ColorBox1");
     ColorBox1->setFont(font);
     ColorBox1->setColourNames(DesignedColourNames);
@@ -189,18 +192,21 @@ void WritingPage::languageSwitched(Language language)
             TntComboBox1->addItem(QStringLiteral("Lesson %1").arg(lesson));
         TntComboBox1->setCurrentIndex(0);
     }
-    const QString names = text(QStringLiteral("ColorBox1"));
+    const QString names = languageText(QStringLiteral("ColorBox1"));
     ColorBox1->setColourNames(names.isEmpty() ? DesignedColourNames : names.split(QLatin1Char(',')));
     showVerdict();
 }
 
-// A text of the loaded language file by its key, else as designed.
-QString WritingPage::text(const QString& key) const
+// A text of the window's language file by its key; empty when it has none.
+QString WritingPage::languageText(const QString& key) const
 {
-    const std::optional<QString> loaded = captionFor(loadedLanguageText(window()), key);
-    if (loaded && !loaded->isEmpty())
-        return *loaded;
-    return key == QLatin1String("ColorBox1") ? QString() : designedVerdictText(key);
+    return captionFor(loadedLanguageText(window()), key).value_or(QString());
+}
+
+QString WritingPage::verdictText(const QString& key) const
+{
+    const QString loaded = languageText(key);
+    return loaded.isEmpty() ? designedVerdictText(key) : loaded;
 }
 
 // ---------------------------------------------------------------- lessons
@@ -336,9 +342,9 @@ void WritingPage::showVerdict()
 {
     QString verdict;
     if (lastCheck_)
-        verdict = writingVerdict(*lastCheck_, [this](const QString& key) { return text(key); });
+        verdict = writingVerdict(*lastCheck_, [this](const QString& key) { return verdictText(key); });
     else if (!lastNotice_.isEmpty())
-        verdict = text(lastNotice_).arg(selected_);
+        verdict = verdictText(lastNotice_).arg(selected_);
     const bool right = lastCheck_ && lastCheck_->allRight();
     setTextColour(label_xxhz3, lastCheck_ ? (right ? RightVerdictColour : WrongVerdictColour) : QColor(Qt::black));
     label_xxhz3->setText(verdict);

@@ -73,7 +73,8 @@ private:
     const CharacterStrokes* selectedStrokes();
     void showGuide();
     void showVerdict();
-    QString text(const QString& key) const;
+    QString languageText(const QString& key) const;
+    QString verdictText(const QString& key) const;
 
     QString selected_;
     std::optional<StrokeData> strokeData_;

@@ -251,6 +251,7 @@ const PageVisit Visits[] = {
     {"Img_ktsz", {}, nullptr, {}},
     {"Img_dzxx", {}, nullptr, {}},
     {"Img_pyzh", {}, nullptr, {}},
+    {"Img_xxhz", {"button_xxhz3"}, nullptr, {}},
     {"Img_hsk", {}, nullptr, {}},
     {"img_pylx", {"btn_lx1"}, "TntListBox7", {}},
     {"img_pylx", {"btn_lx2"}, "TntListBox9", {}},

@@ -20,11 +20,12 @@ TEST(LessonCharacters, ALessonBeyondTheLinesNamesTheFile)
 {
     for (const int lesson : {3, 9, -1}) {
         try {
-            lessonCharacters({QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")}, lesson,
-                             QStringLiteral("data\\swf\\xxhz.txt"));
+            const QStringList lines{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")};
+            lessonCharacters(lines, lesson, QStringLiteral("data\\swf\\xxhz.txt"));
             ADD_FAILURE() << "lesson " << lesson << " was found";
         } catch (const AppError& error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("data\\swf\\xxhz.txt"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("data\\swf\\xxhz.txt")))
+                << error.message().toStdString();
         }
     }
 }

@@ -302,7 +302,8 @@ TEST_F(WritingPageTest, CheckMarksEachStrokeAndGivesAVerdict)
     folder.installLanguageFiles();
     ApplyLanguage(page.get(), QStringLiteral("English"), MenuItems::Skip);
     page->languageSwitched(Language::English);
-    EXPECT_EQ(page->label_xxhz3->text(), QStringLiteral("1 of 2 strokes right; stroke 2 is drawn in the wrong direction."));
+    EXPECT_EQ(page->label_xxhz3->text(),
+              QStringLiteral("1 of 2 strokes right; stroke 2 is drawn in the wrong direction."));
 
     // A character the stroke data does not hold cannot be checked.
     clickCharacter(QStringLiteral("中"));
