@@ -19,12 +19,12 @@ constexpr double OrderBias = 0.01;
 // Strokes shorter than this (dots) have no direction worth judging.
 constexpr double DirectionLength = 0.08;
 // A reversed stroke must be this much closer the other way round.
-constexpr double DirectionMargin = 0.05;
+constexpr double DirectionMargin = 0.02;
 // A box side shorter than this share of the long side is flat.
 constexpr double FlatRatio = 0.25;
 constexpr double MaxScaleUp = 8;
 constexpr double MaxStretch = 2; // one axis against the other
-// Above this many drawn strokes, only the whole drawing's bounds are tried.
+// Above this many strokes, no stroke is left out of the bounds.
 constexpr int MaxLeaveOneOut = 40;
 
 using Samples = std::array<QPointF, SampleCount>;
@@ -318,30 +318,47 @@ public:
     {
         std::optional<Reading> best;
         const auto consider = [&](const Transform& t) {
-            for (const Reading& reading : readingAndRefit(t))
-                if (!best || reading.betterThan(*best))
-                    best = reading;
+            Reading reading = readingAndRefit(t);
+            if (!best || reading.betterThan(*best))
+                best = std::move(reading);
         };
         consider(Transform{});
-        if (!modelBounds_.empty) {
-            const int n = static_cast<int>(drawn_.size());
-            const int leftOutEnd = n <= MaxLeaveOneOut ? n : -1;
-            for (int leftOut = -1; leftOut < leftOutEnd; ++leftOut) {
-                const Bounds from = boundsOf(drawn_, leftOut);
-                if (!from.empty)
-                    consider(boundsFit(from, modelBounds_));
-            }
-        }
+        const Bounds drawnBounds = boundsOf(drawn_);
+        if (drawnBounds.empty || modelBounds_.empty)
+            return best->check;
+        consider(boundsFit(drawnBounds, modelBounds_));
+        // A stray stroke widens the drawing's bounds; a missing one narrows
+        // them against the model's.
+        for (int leftOut : leftOutStrokes(drawn_))
+            consider(boundsFit(boundsOf(drawn_, leftOut), modelBounds_));
+        for (int leftOut : leftOutStrokes(model_))
+            consider(boundsFit(drawnBounds, boundsOf(model_, leftOut)));
         return best->check;
     }
 
 private:
-    std::vector<Reading> readingAndRefit(const Transform& t) const
+    static std::vector<int> leftOutStrokes(const std::vector<Stroke>& strokes)
     {
-        std::vector<Reading> readings{read(t)};
-        if (const auto refitted = refit(readings.front().matchedPoints))
-            readings.push_back(read(*refitted));
-        return readings;
+        std::vector<int> indexes;
+        if (strokes.size() < 2 || strokes.size() > MaxLeaveOneOut)
+            return indexes;
+        for (int i = 0; i < static_cast<int>(strokes.size()); ++i)
+            if (strokes[i].usable)
+                indexes.push_back(i);
+        return indexes;
+    }
+
+    // The refit is taken only when it makes more strokes right: with few
+    // strokes it can bend the drawing onto the wrong ones just as well.
+    Reading readingAndRefit(const Transform& t) const
+    {
+        Reading reading = read(t);
+        if (const auto refitted = refit(reading.matchedPoints)) {
+            Reading second = read(*refitted);
+            if (second.check.rightCount() > reading.check.rightCount())
+                return second;
+        }
+        return reading;
     }
 
     Reading read(const Transform& t) const
