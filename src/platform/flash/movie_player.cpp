@@ -4,11 +4,14 @@
 #include "platform/paths/path_resolver.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace {
+
+Q_LOGGING_CATEGORY(moviePage, "tonavo.movie", QtInfoMsg)
 
 // How often a movie is reloaded after its renderer died before the player
 // gives up and stays blank.
@@ -23,7 +26,12 @@ protected:
     void javaScriptAlert(const QUrl&, const QString&) override {}
     bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    // Ruffle's own log, seen with QT_LOGGING_RULES="tonavo.movie.debug=true".
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
+                                  const QString& source) override
+    {
+        qCDebug(moviePage, "%s:%d: %s", qPrintable(source), line, qPrintable(message));
+    }
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
 };
 

@@ -37,7 +37,6 @@ window.RufflePlayer = {
     autoplay: "on",
     unmuteOverlay: "hidden",
     splashScreen: false,
-    preloader: false,
     contextMenu: "off",
     menu: false,
     showSwfDownload: false,
@@ -52,6 +51,9 @@ window.RufflePlayer = {
     allowScriptAccess: false,
     allowFullscreen: false,
     logLevel: "error",
+    // The movies are simple drawings; the canvas renderer needs no GPU
+    // context per view, and WebGL is often missing where no GPU is.
+    preferredRenderer: "canvas",
   },
 };
 
