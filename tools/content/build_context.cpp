@@ -60,3 +60,18 @@ QByteArray markedUtf8Lines(const QStringList& lines)
         bytes += line.toUtf8() + "\r\n";
     return bytes;
 }
+
+QHash<QString, QString> readRecipes(const BuildContext& context, const QString& relativePath)
+{
+    QHash<QString, QString> recipes;
+    QFile file(context.outputPath(relativePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return recipes;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab > 0)
+            recipes.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return recipes;
+}

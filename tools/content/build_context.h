@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,10 @@ private:
 // The bytes of a text file any reader takes on any locale: UTF-8 with a
 // byte-order mark, every line ended by CR LF.
 QByteArray markedUtf8Lines(const QStringList& lines);
+
+// The recipes a stage wrote on its last run, "output<TAB>hash" lines:
+// output → hash; empty when there is no such file.
+QHash<QString, QString> readRecipes(const BuildContext& context, const QString& relativePath);
 
 // What the validation pass found: counts to print and failures to report.
 struct Validation {

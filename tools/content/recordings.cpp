@@ -206,21 +206,6 @@ QString recipeHash(const RecordingJob& job)
     return QString::fromLatin1(QCryptographicHash::hash(recipe.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 }
 
-QHash<QString, QString> readManifest(const BuildContext& context)
-{
-    QHash<QString, QString> recipes;
-    QFile file(context.outputPath(Manifest));
-    if (!file.open(QIODevice::ReadOnly))
-        return recipes;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const qsizetype tab = line.indexOf(u'\t');
-        if (tab > 0)
-            recipes.insert(line.left(tab), line.mid(tab + 1));
-    }
-    return recipes;
-}
-
 // Every recording of the pack: the grid, and in a full pack every other
 // stem the texts ask for that can be made (the validation names the rest).
 QList<RecordingJob> packJobs(const BuildContext& context)
@@ -244,7 +229,7 @@ QList<RecordingJob> packJobs(const BuildContext& context)
 void buildRecordings(BuildContext& context)
 {
     const QList<RecordingJob> jobs = packJobs(context);
-    const QHash<QString, QString> known = readManifest(context);
+    const QHash<QString, QString> known = readRecipes(context, Manifest);
 
     QStringList manifest;
     QList<RecordingJob> pending;

@@ -3,5 +3,6 @@
 QList<BuildStage> allStages()
 {
     return {languageFilesStage(), clickSoundsStage(), mouthPicturesStage(), tablesStage(),    exercisesStage(),
-            pictureCardsStage(),  readingStage(),     wordReadingsStage(), recordingsStage()};
+            pictureCardsStage(),  readingStage(),     wordReadingsStage(), recordingsStage(),
+            writingStage()};
 }

@@ -12,7 +12,9 @@ BuildStage exercisesStage();
 BuildStage pictureCardsStage();
 BuildStage readingStage();
 BuildStage wordReadingsStage();
+BuildStage writingStage();
 
 // Every stage in build order. The recordings come after the text stages:
-// they record every stem the texts ask for.
+// they record every stem the texts ask for. The writing page's movies come
+// last: they carry the recordings.
 QList<BuildStage> allStages();

@@ -1,0 +1,240 @@
+#include "swf_reader.h"
+#include "swf_writer.h"
+#include "support/qt_printers.h"
+
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+enum Tag { ShowFrame = 1, DefineSound = 14, StartSound = 15, PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32,
+           DefineBitsLossless2 = 36 };
+
+// 0.15 s of a 440 Hz tone at 22,050 Hz mono, encoded the way the recordings
+// are (lame -m m --cbr -b 64 --noreplaygain): an info frame, then 8 frames
+// of sound.
+QByteArray toneMp3()
+{
+    QFile file(QStringLiteral(TONAVO_FIXTURES_DIR "/swf/tone.mp3"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+constexpr quint32 kToneSamples = 8 * 576;
+
+QPainterPath squareWithHole()
+{
+    QPainterPath path;
+    path.addRect(10, 10, 80, 80);
+    path.addEllipse(QPointF(50, 50), 20, 20);
+    return path;
+}
+
+// A movie with every kind of character and every display list change.
+QByteArray everyFeatureMovie()
+{
+    swf::MovieWriter movie(QSize(200, 150), 12, QColor(255, 255, 240));
+    const quint16 shape = movie.defineShape(squareWithHole(), QColor(200, 0, 0), swf::LineStyle{2, Qt::blue});
+    QPainterPath line;
+    line.moveTo(0, 75);
+    line.cubicTo(50, 0, 150, 150, 200, 75);
+    const quint16 curve = movie.defineShape(line, std::nullopt, swf::LineStyle{1.5, QColor(0, 0, 0, 128)});
+    const quint16 text = movie.defineText(QStringLiteral("中文 Aa"), QFont(QStringLiteral("Noto Sans CJK SC"), 24),
+                                          Qt::black, QPointF(10, 140));
+    QImage picture(16, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 128, 255, 100));
+    const quint16 bitmap = movie.defineBitmap(picture);
+    const quint16 sound = movie.defineSound(toneMp3());
+
+    movie.startSound(sound);
+    movie.place(shape, 1);
+    movie.place(bitmap, 2, QTransform(0.7, 0.7, -0.7, 0.7, 100, 20));
+    movie.place(curve, 3, {}, 4); // masks depth 4
+    movie.place(text, 4);
+    movie.showFrame();
+    movie.move(1, QTransform::fromTranslate(-5.5, 3.25));
+    movie.replace(text, 2, QTransform::fromScale(0.5, 0.5));
+    movie.showFrame();
+    movie.remove(4);
+    return movie.finish(); // a last frame for the removal
+}
+
+// The movie with its body inflated ("FWS"), so a test can damage its tags.
+QByteArray uncompressed(const QByteArray& movie)
+{
+    const quint32 length = qFromLittleEndian<quint32>(movie.constData() + 4);
+    QByteArray sized(4, '\0');
+    qToBigEndian(length - 8, sized.data());
+    return "FWS" + movie.mid(3, 5) + qUncompress(sized + movie.mid(8));
+}
+
+// Where the first tag of `code` starts in an uncompressed movie.
+qsizetype tagAt(const QByteArray& fws, int code)
+{
+    const int rectBits = uchar(fws[8]) >> 3;
+    qsizetype at = 8 + (5 + 4 * rectBits + 7) / 8 + 4;
+    while (at + 2 <= fws.size()) {
+        const int header = qFromLittleEndian<quint16>(fws.constData() + at);
+        qsizetype length = header & 0x3f, bodyAt = at + 2;
+        if (length == 0x3f) {
+            length = qFromLittleEndian<quint32>(fws.constData() + bodyAt);
+            bodyAt += 4;
+        }
+        if (header >> 6 == code)
+            return at;
+        at = bodyAt + length;
+    }
+    return -1;
+}
+
+TEST(Swf, AMovieWithEveryFeatureReadsBackAsWrittenAndTheSameTwice)
+{
+    const QByteArray bytes = everyFeatureMovie();
+    EXPECT_EQ(bytes, everyFeatureMovie());
+    EXPECT_EQ(bytes.left(4), QByteArray("CWS\x0a"));
+
+    const swf::MovieReading reading = swf::readMovie(bytes);
+    ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+    const swf::MovieSummary& movie = reading.movie;
+    EXPECT_TRUE(movie.compressed);
+    EXPECT_EQ(movie.stage, QSizeF(200, 150));
+    EXPECT_EQ(movie.frameRate, 12);
+    EXPECT_EQ(movie.frameCount, 3);
+    // Shapes: the square, the curve, the text and the bitmap's rectangle.
+    const QMap<int, int> expectedCounts{{0, 1},  {ShowFrame, 3},    {9, 1},           {DefineSound, 1},
+                                        {StartSound, 1}, {PlaceObject2, 6}, {RemoveObject2, 1}, {DefineShape3, 4},
+                                        {DefineBitsLossless2, 1}, {69, 1}};
+    EXPECT_EQ(movie.tagCounts, expectedCounts);
+    EXPECT_EQ(movie.definedIds, (QList<quint16>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(movie.soundSamples, (QMap<quint16, quint32>{{6, kToneSamples}}));
+}
+
+// What a fill-side fault shows: a hole filled in, or a shape left empty.
+// The path is drawn by its own fill rule, the movie's shape as the reader
+// renders it; they may differ only along the edges.
+int pixelsDiffering(const QPainterPath& expected, const QPainterPath& actual)
+{
+    const auto render = [](const QPainterPath& path) {
+        QImage image(120, 120, QImage::Format_Grayscale8);
+        image.fill(0);
+        QPainter painter(&image);
+        painter.fillPath(path, Qt::white);
+        return image;
+    };
+    const QImage a = render(expected), b = render(actual);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixelColor(x, y) != b.pixelColor(x, y);
+    return differing;
+}
+
+QPainterPath reversed(const QPainterPath& path)
+{
+    QPainterPath result = path.toReversed();
+    result.setFillRule(path.fillRule());
+    return result;
+}
+
+TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
+{
+    QPainterPath sameWay; // both contours clockwise: a hole only by the odd-even rule
+    sameWay.addRect(10, 10, 80, 80);
+    sameWay.addRect(30, 30, 40, 40);
+    QPainterPath nested = squareWithHole(); // and an island in the hole
+    nested.addRect(45, 45, 10, 10);
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(5, 90), QFont(QStringLiteral("Noto Sans CJK SC"), 60), QStringLiteral("回8"));
+
+    QPainterPath sameWayWinding = sameWay;
+    sameWayWinding.setFillRule(Qt::WindingFill);
+    const std::pair<const char*, QPainterPath> cases[] = {
+        {"hole, odd-even", squareWithHole()},
+        {"hole, reversed", reversed(squareWithHole())},
+        {"same winding, odd-even", sameWay},
+        {"same winding, winding rule fills all", sameWayWinding},
+        {"island in a hole", nested},
+        {"glyphs", glyphs},
+    };
+    for (const auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        swf::MovieWriter writer(QSize(120, 120), 1, Qt::white);
+        const quint16 id = writer.defineShape(path, Qt::black);
+        const swf::MovieReading reading = swf::readMovie(writer.finish());
+        ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+        const QPainterPath drawn = reading.movie.shapeFills.value(id);
+        EXPECT_LT(pixelsDiffering(path, drawn), 40);
+        EXPECT_NEAR(drawn.boundingRect().left(), path.boundingRect().left(), 0.05);
+        EXPECT_NEAR(drawn.boundingRect().bottom(), path.boundingRect().bottom(), 0.05);
+    }
+}
+
+TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
+{
+    const QByteArray good = everyFeatureMovie();
+    const QByteArray fws = uncompressed(good);
+    ASSERT_TRUE(swf::readMovie(fws).ok()) << swf::readMovie(fws).error.toStdString();
+
+    const auto patched = [&](qsizetype at, QByteArray bytes) { return QByteArray(fws).replace(at, bytes.size(), bytes); };
+    const auto withLength = [](QByteArray movie, quint32 length) {
+        qToLittleEndian(length, movie.data() + 4);
+        return movie;
+    };
+    const qsizetype place = tagAt(fws, PlaceObject2), show = tagAt(fws, ShowFrame);
+    const qsizetype frameCountAt = tagAt(fws, 69) - 2; // the header's last field
+
+    const std::pair<QByteArray, const char*> cases[] = {
+        {good.left(5), "too short for a movie header"},
+        {"GIF89a" + good.mid(6), "does not start as a movie"},
+        {good.left(40), "cut off"},
+        {good.left(good.size() - 3), "cut off"},
+        {withLength(good, quint32(fws.size() - 1)), "more than the header's length"},
+        {withLength(fws, quint32(fws.size() + 1)), "the movie holds"},
+        {withLength(fws.left(fws.size() - 2), quint32(fws.size() - 2)), "without an End tag"},
+        {withLength(fws.left(show + 1), quint32(show + 1)), "without an End tag"},
+        {patched(fws.size() - 2, QByteArray::fromHex("0400")), "runs 4 bytes past the end"},
+        {patched(place + 5, QByteArray::fromHex("6300")), "uses character 99 before it is defined"},
+        {patched(place + 5, QByteArray::fromHex("0600")), "character 6, which is of another kind"},
+        {patched(frameCountAt, QByteArray::fromHex("0200")), "header says 2 frames, the movie shows 3"},
+        {patched(tagAt(fws, RemoveObject2) + 2, QByteArray::fromHex("0900")), "removes depth 9"},
+        {patched(tagAt(fws, DefineSound) + 6 + 3, QByteArray::fromHex("01")), "frames hold 4608"},
+    };
+    for (const auto& [movie, error] : cases) {
+        SCOPED_TRACE(error);
+        const swf::MovieReading reading = swf::readMovie(movie);
+        EXPECT_FALSE(reading.ok());
+        EXPECT_TRUE(reading.error.contains(QString::fromUtf8(error))) << reading.error.toStdString();
+    }
+}
+
+TEST(Swf, TheWriterRefusesSoundsAMovieCannotCarry)
+{
+    const QByteArray tone = toneMp3();
+    QByteArray stereo = tone, otherRate = tone;
+    stereo[3] = char(uchar(stereo[3]) & 0x3f);       // the first frame's channel mode: stereo
+    otherRate[2] = char(uchar(otherRate[2]) | 0x04); // 24,000 Hz
+    const std::pair<QByteArray, const char*> cases[] = {
+        {stereo, "stereo"},
+        {otherRate, "24000 Hz"},
+        {tone.left(tone.size() - 10), "cut off"},
+        {"RIFF" + tone, "not MP3 data at byte 0"},
+        {QByteArray(), "no MP3 frames"},
+    };
+    for (const auto& [mp3, error] : cases) {
+        SCOPED_TRACE(error);
+        swf::MovieWriter movie(QSize(10, 10), 1, Qt::white);
+        try {
+            movie.defineSound(mp3);
+            ADD_FAILURE() << "accepted";
+        } catch (const swf::WriteError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(error))) << e.what();
+        }
+    }
+}
+
+} // namespace
