@@ -26,6 +26,9 @@
 #include <QSpinBox>
 #include <QTransform>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString EntryCharacter = QStringLiteral("中");
@@ -183,14 +186,17 @@ void WritingPage::entryChosen(const QString&)
 }
 
 // Only English names the lessons anew; the other languages keep whatever
-// the box holds.
+// the box holds. The lesson shown stays chosen: the movies are named by the
+// box's index, so a box back at the first lesson under another lesson's
+// characters would play nothing.
 void WritingPage::languageSwitched(Language language)
 {
     if (language == Language::English) {
+        const int shown = TntComboBox1->currentIndex();
         TntComboBox1->clear();
         for (int lesson = 1; lesson <= int(std::size(LessonNames)); ++lesson)
             TntComboBox1->addItem(QStringLiteral("Lesson %1").arg(lesson));
-        TntComboBox1->setCurrentIndex(0);
+        TntComboBox1->setCurrentIndex(std::max(shown, 0));
     }
     const QString names = languageText(QStringLiteral("ColorBox1"));
     ColorBox1->setColourNames(names.isEmpty() ? DesignedColourNames : names.split(QLatin1Char(',')));

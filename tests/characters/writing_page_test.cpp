@@ -316,12 +316,17 @@ TEST_F(WritingPageTest, CheckMarksEachStrokeAndGivesAVerdict)
 
 TEST_F(WritingPageTest, EnglishNamesTheLessonsAndTheOtherLanguagesKeepThem)
 {
+    chooseLesson(2);
     folder.installLanguageFiles();
     ApplyLanguage(page.get(), QStringLiteral("English"), MenuItems::Skip);
     page->languageSwitched(Language::English);
     ASSERT_EQ(page->TntComboBox1->count(), 10);
     EXPECT_EQ(page->TntComboBox1->itemText(0), QStringLiteral("Lesson 1"));
     EXPECT_EQ(page->TntComboBox1->itemText(9), QStringLiteral("Lesson 10"));
+    // The box still names the lesson listed, whose movies the list plays.
+    EXPECT_EQ(page->TntComboBox1->currentText(), QStringLiteral("Lesson 3"));
+    clickCharacter(QStringLiteral("三"));
+    EXPECT_EQ(movieName(), QStringLiteral("san1_2.swf"));
     EXPECT_EQ(page->ColorBox1->itemText(0), QStringLiteral("Black"));
 
     ApplyLanguage(page.get(), QStringLiteral("Japanese"), MenuItems::Skip);
