@@ -52,6 +52,10 @@ void DrawingPad::clear()
 {
     ink_.fill(Qt::transparent);
     strokes_.clear();
+    // Cleared from the keyboard with the button held, the stroke goes on
+    // from where the pen is.
+    if (penDown_)
+        strokes_.push_back(QPolygonF{QPointF(penPosition_)});
     marks_.clear();
     update();
 }

@@ -294,12 +294,16 @@ void WritingPage::selectCharacter(const QString& character)
     showVerdict();
 }
 
-// Read on first use; a file that is missing or malformed gives no strokes,
-// and the check says so.
+// Read on first use. A file that is missing or malformed is reported once
+// and gives no strokes; the check then says so.
 const CharacterStrokes* WritingPage::selectedStrokes()
 {
-    if (!strokeData_)
-        strokeData_ = StrokeData::load(contentPath(StrokeDataFile));
+    if (!strokeData_) {
+        QString error;
+        strokeData_ = StrokeData::load(contentPath(StrokeDataFile), &error);
+        if (!error.isEmpty())
+            showErrorBox(this, error);
+    }
     return strokeData_->find(selected_);
 }
 

@@ -314,6 +314,20 @@ TEST_F(WritingPageTest, CheckMarksEachStrokeAndGivesAVerdict)
         << page->label_xxhz3->text().toStdString();
 }
 
+TEST_F(WritingPageTest, ABrokenStrokeFileIsReportedOnceAndNothingIsChecked)
+{
+    folder.write(QStringLiteral("data/swf/strokes.txt"), QByteArray("\xE5\x8D\x81\tM 1 2 Q\t1,2 3,4\n"));
+    draw(Across);
+    MessageBoxAnswerer boxes;
+    click(page->check_xxhz1);
+    click(page->button_xxhz3);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("strokes.txt"))) << boxes.shown()[0].text.toStdString();
+    EXPECT_TRUE(pad->guide().isEmpty());
+    EXPECT_TRUE(pad->marks().isEmpty());
+    EXPECT_EQ(page->label_xxhz3->text(), QStringLiteral("没有“中”的笔画资料，无法检查。"));
+}
+
 TEST_F(WritingPageTest, EnglishNamesTheLessonsAndTheOtherLanguagesKeepThem)
 {
     chooseLesson(2);
