@@ -8,12 +8,21 @@
 
 namespace {
 
-// Distances are measured as the mean distance between matching points of
-// two strokes resampled evenly along their length, as a share of the model
-// character's size.
+// A stroke's place is judged by the mean distance between matching points
+// of the two strokes resampled evenly along their length, as a share of the
+// model character's size. Its shape is judged the same way once both are
+// moved onto each other and brought to one size, as a share of the model
+// stroke's length (or of a quarter of the character, for dots): place alone
+// lets a stroke turned across, or a corner drawn straight, pass.
 constexpr int SampleCount = 32;
 constexpr double RightDistance = 0.11; // a sloppy but right stroke
 constexpr double MatchDistance = 0.30; // still recognisably that stroke
+constexpr double RightShape = 0.09;
+constexpr double ShapeLength = 0.25;
+// A pointer is only so precise on the pad: this many pixels of the drawing,
+// magnified with it, are forgiven on top, so a small drawing is not failed
+// for its pixels.
+constexpr double PointerSlack = 1.5;
 // Ties between strokes of similar place and shape go to writing order.
 constexpr double OrderBias = 0.01;
 // Strokes shorter than this (dots) have no direction worth judging.
@@ -204,11 +213,45 @@ std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& p
     return t;
 }
 
+const QPointF& sampleAt(const Samples& samples, int k, bool reversed)
+{
+    return samples[reversed ? SampleCount - 1 - k : k];
+}
+
 double meanDistance(const Samples& a, const Samples& b, bool reversed)
 {
     double sum = 0;
     for (int k = 0; k < SampleCount; ++k)
-        sum += distance(a[k], b[reversed ? SampleCount - 1 - k : k]);
+        sum += distance(a[k], sampleAt(b, k, reversed));
+    return sum / SampleCount;
+}
+
+QPointF centroid(const Samples& samples)
+{
+    QPointF sum;
+    for (QPointF p : samples)
+        sum += p;
+    return sum / SampleCount;
+}
+
+double meanRadius(const Samples& samples, QPointF centre)
+{
+    double sum = 0;
+    for (QPointF p : samples)
+        sum += distance(p, centre);
+    return sum / SampleCount;
+}
+
+// The mean distance once `a` is moved and scaled onto `b` about their
+// centroids.
+double shapeDistance(const Samples& a, const Samples& b, bool reversed)
+{
+    const QPointF centreA = centroid(a), centreB = centroid(b);
+    const double radiusA = meanRadius(a, centreA);
+    const double scale = radiusA > 0 ? meanRadius(b, centreB) / radiusA : 1;
+    double sum = 0;
+    for (int k = 0; k < SampleCount; ++k)
+        sum += distance(centreB + (a[k] - centreA) * scale, sampleAt(b, k, reversed));
     return sum / SampleCount;
 }
 
@@ -403,10 +446,10 @@ private:
             const bool reversed = backward[i][j] < forward[i][j];
             const double d = std::min(forward[i][j], backward[i][j]);
             reading.cost += d;
-            reading.check.drawn.push_back({j, faultOf(i, j, t, forward[i][j], backward[i][j])});
+            const Distances distances{forward[i][j], backward[i][j], shapeDistance(mapped[i], model_[j].samples, reversed)};
+            reading.check.drawn.push_back({j, faultOf(i, j, t, distances)});
             for (int k = 0; k < SampleCount; ++k)
-                reading.matchedPoints.emplace_back(drawn_[i].samples[k],
-                                                   model_[j].samples[reversed ? SampleCount - 1 - k : k]);
+                reading.matchedPoints.emplace_back(drawn_[i].samples[k], sampleAt(model_[j].samples, k, reversed));
         }
         const std::vector<bool> out = outOfOrder(modelOf);
         for (int i = 0; i < n; ++i)
@@ -420,13 +463,21 @@ private:
         return reading;
     }
 
-    StrokeFault faultOf(int i, int j, const Transform& t, double forward, double backward) const
+    // Place as a share of the character (both ways round), shape in model units.
+    struct Distances {
+        double forward, backward, shape;
+    };
+
+    StrokeFault faultOf(int i, int j, const Transform& t, const Distances& d) const
     {
-        if (std::min(forward, backward) > RightDistance)
+        const double magnification = std::max(t.sx, t.sy);
+        const double slack = PointerSlack * magnification;
+        const double shapeScale = std::max(model_[j].length, ShapeLength * size_);
+        if (std::min(d.forward, d.backward) > RightDistance + slack / size_ || d.shape > RightShape * shapeScale + slack)
             return StrokeFault::WrongShape;
-        const double drawnLength = drawn_[i].length * std::max(t.sx, t.sy);
+        const double drawnLength = drawn_[i].length * magnification;
         const bool directed = std::min(drawnLength, model_[j].length) / size_ >= DirectionLength;
-        if (directed && backward + DirectionMargin < forward)
+        if (directed && d.backward + DirectionMargin < d.forward)
             return StrokeFault::WrongDirection;
         return StrokeFault::None;
     }
