@@ -82,6 +82,9 @@ void prepareMoviePlayers()
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
 
+    // All players' pages come from one site: one renderer process serves
+    // them all, so ten players cost little more than one.
+    appendChromiumFlag(QByteArrayLiteral("--process-per-site"));
     // Chromium's sandbox refuses to run as root; elsewhere it stays on.
     if (geteuid() == 0)
         appendChromiumFlag(QByteArrayLiteral("--no-sandbox"));

@@ -59,12 +59,12 @@ window.RufflePlayer = {
 
 let player = null;
 
-// Replaces what plays: the same player element loads the new movie.
+// A fresh player element for every movie: one that showed an error keeps
+// refusing to load another.
 function showMovie(url) {
-  if (player === null) {
-    player = window.RufflePlayer.newest().createPlayer();
-    document.body.appendChild(player);
-  }
+  showNothing();
+  player = window.RufflePlayer.newest().createPlayer();
+  document.body.appendChild(player);
   player.ruffle().load({ url: url });
 }
 

@@ -1,4 +1,4 @@
-#include "sliding_square.h"
+#include "support/sliding_square.h"
 
 #include <QtEndian>
 
@@ -81,12 +81,13 @@ constexpr int kStageWidth = 400 * 20; // twips
 constexpr int kStageHeight = 300 * 20;
 constexpr int kSide = 100 * 20;
 
-QByteArray redSquare()
+QByteArray square(QColor colour)
 {
     Bits bounds;
     putRect(bounds, kSide, kSide);
     QByteArray body = u16(1) + bounds.bytes();
-    body += QByteArray::fromHex("01" "00" "ff0000" "00"); // one solid red fill, no lines
+    // One solid fill, no lines.
+    body += QByteArray::fromHex("0100") + char(colour.red()) + char(colour.green()) + char(colour.blue()) + char(0);
     Bits shape;
     shape.put(1, 4); // fill index bits
     shape.put(0, 4); // line index bits
@@ -122,18 +123,19 @@ QByteArray placeAt(int x, bool first)
 
 } // namespace
 
-QByteArray slidingSquareMovie(int frames)
+QByteArray slidingSquareMovie(QColor colour)
 {
+    constexpr int kFrames = 24;
     QByteArray body;
     Bits stage;
     putRect(stage, kStageWidth, kStageHeight);
-    body += stage.bytes() + u16(12 << 8) + u16(frames);
+    body += stage.bytes() + u16(12 << 8) + u16(kFrames);
     body += tag(9, QByteArray::fromHex("ffffff"));
-    body += redSquare();
+    body += square(colour);
     const int travel = kStageWidth - kSide;
-    for (int frame = 0; frame < frames; ++frame) {
-        const int half = frames / 2;
-        const int step = frame <= half ? frame : frames - frame;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const int half = kFrames / 2;
+        const int step = frame <= half ? frame : kFrames - frame;
         body += placeAt(travel * step / half, frame == 0);
         body += tag(1, {});
     }
