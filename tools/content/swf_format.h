@@ -15,6 +15,7 @@ enum TagCode {
     PlaceObject = 4,
     RemoveObject = 5,
     SetBackgroundColor = 9,
+    DoAction = 12,
     DefineSound = 14,
     StartSound = 15,
     DefineBitsLossless = 20,

@@ -173,6 +173,25 @@ QByteArray inflated(const QByteArray& compressed, qsizetype limit)
     return out;
 }
 
+// The tag's name where the writer makes it, for messages.
+QString tagName(int code)
+{
+    static const QHash<int, QString> names{
+        {End, QStringLiteral("End")},
+        {ShowFrame, QStringLiteral("ShowFrame")},
+        {SetBackgroundColor, QStringLiteral("SetBackgroundColor")},
+        {DoAction, QStringLiteral("DoAction")},
+        {DefineSound, QStringLiteral("DefineSound")},
+        {StartSound, QStringLiteral("StartSound")},
+        {PlaceObject2, QStringLiteral("PlaceObject2")},
+        {RemoveObject2, QStringLiteral("RemoveObject2")},
+        {DefineShape3, QStringLiteral("DefineShape3")},
+        {DefineBitsLossless2, QStringLiteral("DefineBitsLossless2")},
+        {FileAttributes, QStringLiteral("FileAttributes")},
+    };
+    return names.value(code, QStringLiteral("tag %1").arg(code));
+}
+
 enum class Kind { Shape, Bitmap, Sound, Other };
 
 // A tag's character id, for the tags that define one.
@@ -222,7 +241,8 @@ struct Segment {
 // The filled area of a shape: each run of edges between style changes is
 // added as it goes where its fill lies on the right and reversed where it
 // lies on the left, so that with the winding rule outer contours fill and
-// holes cancel, and an edge with fill on both sides adds nothing.
+// holes cancel, and an edge with fill on both sides adds nothing. New
+// styles start a layer painted over the ones before.
 class FillCollector {
 public:
     void edge(const Segment& segment) { m_run.push_back(segment); }
@@ -232,11 +252,16 @@ public:
         m_left = left;
         m_right = right;
     }
-    QPainterPath finish()
+    void newLayer()
     {
         flush();
-        m_path.setFillRule(Qt::WindingFill);
-        return m_path;
+        if (!m_path.isEmpty())
+            m_layers.append(std::exchange(m_path, {}));
+    }
+    QList<QPainterPath> finish()
+    {
+        newLayer();
+        return m_layers;
     }
 
 private:
@@ -256,6 +281,7 @@ private:
     }
     void addRun(const std::vector<Segment>& run)
     {
+        m_path.setFillRule(Qt::WindingFill);
         m_path.moveTo(run.front().from);
         for (const Segment& s : run) {
             if (s.control)
@@ -266,6 +292,7 @@ private:
         m_path.closeSubpath();
     }
 
+    QList<QPainterPath> m_layers;
     QPainterPath m_path;
     std::vector<Segment> m_run;
     bool m_left = false;
@@ -275,6 +302,9 @@ private:
 class MovieWalker {
 public:
     explicit MovieWalker(MovieSummary& movie) : m_movie(movie) {}
+
+    // The furthest frame an action goes to, from 0; -1 for none.
+    int furthestFrame() const { return m_furthestFrame; }
 
     void walk(const QByteArray& movie, qsizetype firstTag)
     {
@@ -291,7 +321,7 @@ public:
                     fail(QStringLiteral("the movie ends at byte %1 inside a tag header").arg(at));
                 length = qsizetype(header.u32());
             }
-            const QString what = QStringLiteral("tag %1 at byte %2").arg(code).arg(at);
+            const QString what = QStringLiteral("%1 at byte %2").arg(tagName(code)).arg(at);
             if (length > header.remaining())
                 fail(QStringLiteral("%1 runs %2 bytes past the end of the movie").arg(what).arg(length - header.remaining()));
             ++m_movie.tagCounts[code];
@@ -340,9 +370,32 @@ private:
         case StartSound:
             use(quint16(in.u16()), Kind::Sound, in);
             break;
+        case DoAction:
+            readActions(in);
+            break;
         default:
             break;
         }
+    }
+
+    // The actions walk to their end within the tag; frames gone to are
+    // checked against the frame count once it is known.
+    void readActions(Reader& in)
+    {
+        for (;;) {
+            const int code = in.u8();
+            if (code == 0)
+                break;
+            if (code < 0x80)
+                continue; // an action without fields
+            const int length = in.u16();
+            if (code == 0x81 && length == 2)
+                m_furthestFrame = std::max(m_furthestFrame, in.u16());
+            else
+                in.skip(length);
+        }
+        if (in.remaining() != 0)
+            fail(QStringLiteral("%1 has %2 bytes after the end of its actions").arg(in.what()).arg(in.remaining()));
     }
 
     void define(quint16 id, Kind kind, const Reader& in)
@@ -424,7 +477,7 @@ private:
             m_movie.soundSamples.insert(m_currentId, stated);
             return;
         }
-        in.u16(); // samples to skip at the start
+        const int skipped = in.u16();
         quint32 counted = 0;
         while (in.remaining() > 0) {
             const std::optional<Mp3Frame> frame = mp3Frame(in.data(), in.remaining());
@@ -433,13 +486,14 @@ private:
             counted += quint32(frame->samples);
             in.skip(frame->size);
         }
-        if (counted != stated)
-            fail(QStringLiteral("%1 says sound %2 has %3 samples, its MP3 frames hold %4")
+        if (quint64(stated) + quint64(skipped) > counted || stated == 0)
+            fail(QStringLiteral("%1 says sound %2 has %3 samples after %4 skipped, its MP3 frames hold %5")
                      .arg(in.what())
                      .arg(m_currentId)
                      .arg(stated)
+                     .arg(skipped)
                      .arg(counted));
-        m_movie.soundSamples.insert(m_currentId, counted);
+        m_movie.soundSamples.insert(m_currentId, stated);
     }
 
     // ---- Shapes ----
@@ -520,7 +574,7 @@ private:
         readStyles(in, shape);
         int fillBits = int(in.bits(4)), lineBits = int(in.bits(4));
         FillCollector fills;
-        QPoint pen;
+        QPointF pen;
         bool left = false, right = false;
         for (;;) {
             if (in.flag()) {
@@ -533,7 +587,7 @@ private:
             if (flags & 0x01) {
                 const int bits = int(in.bits(5));
                 const qint32 x = in.signedBits(bits);
-                pen = QPoint(x, in.signedBits(bits));
+                pen = QPointF(x, in.signedBits(bits)) / kTwips;
             }
             if (flags & 0x02)
                 left = in.bits(fillBits) != 0;
@@ -545,6 +599,7 @@ private:
                 if (shape.version < 2)
                     fail(QStringLiteral("%1 has new styles, which its shape version lacks").arg(in.what()));
                 in.align();
+                fills.newLayer();
                 readStyles(in, shape);
                 fillBits = int(in.bits(4));
                 lineBits = int(in.bits(4));
@@ -554,29 +609,29 @@ private:
         m_movie.shapeFills.insert(m_currentId, fills.finish());
     }
 
-    static QPointF pixels(QPoint twips) { return QPointF(twips) / kTwips; }
-
-    QPoint readEdge(Reader& in, QPoint pen, FillCollector& fills)
+    // The pen in pixels: doubles, so that no run of deltas can overflow.
+    static QPointF readEdge(Reader& in, QPointF pen, FillCollector& fills)
     {
         const bool straight = in.flag();
         const int bits = int(in.bits(4)) + 2;
         if (straight) {
-            QPoint delta;
+            QPointF delta;
             if (in.flag()) {
                 const qint32 x = in.signedBits(bits);
-                delta = QPoint(x, in.signedBits(bits));
+                delta = QPointF(x, in.signedBits(bits));
             } else if (in.flag()) {
                 delta.setY(in.signedBits(bits));
             } else {
                 delta.setX(in.signedBits(bits));
             }
-            fills.edge({pixels(pen), std::nullopt, pixels(pen + delta)});
-            return pen + delta;
+            const QPointF to = pen + delta / kTwips;
+            fills.edge({pen, std::nullopt, to});
+            return to;
         }
         const qint32 cx = in.signedBits(bits), cy = in.signedBits(bits);
         const qint32 ax = in.signedBits(bits), ay = in.signedBits(bits);
-        const QPoint control = pen + QPoint(cx, cy), anchor = control + QPoint(ax, ay);
-        fills.edge({pixels(pen), pixels(control), pixels(anchor)});
+        const QPointF control = pen + QPointF(cx, cy) / kTwips, anchor = control + QPointF(ax, ay) / kTwips;
+        fills.edge({pen, control, anchor});
         return anchor;
     }
 
@@ -584,6 +639,7 @@ private:
     QHash<quint16, Kind> m_kinds;
     QSet<int> m_depths;
     quint16 m_currentId = 0;
+    int m_furthestFrame = -1;
 };
 
 MovieSummary readSummary(const QByteArray& bytes)
@@ -614,10 +670,13 @@ MovieSummary readSummary(const QByteArray& bytes)
     movie.frameRate = in.u16() / 256.0;
     movie.frameCount = in.u16();
 
-    MovieWalker(movie).walk(whole, in.pos());
+    MovieWalker walker(movie);
+    walker.walk(whole, in.pos());
     const int shown = movie.tagCounts.value(ShowFrame);
     if (shown != movie.frameCount)
         fail(QStringLiteral("the header says %1 frames, the movie shows %2").arg(movie.frameCount).arg(shown));
+    if (walker.furthestFrame() >= shown)
+        fail(QStringLiteral("an action goes to frame %1 (from 0) of a movie of %2").arg(walker.furthestFrame()).arg(shown));
     return movie;
 }
 

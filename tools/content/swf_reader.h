@@ -21,8 +21,12 @@ struct MovieSummary {
     int frameCount = 0;                    // the header's, equal to the frames shown
     QMap<int, int> tagCounts;              // tag code → how many
     QList<quint16> definedIds;             // in the order they are defined
-    QMap<quint16, quint32> soundSamples;   // sound id → samples, as its MP3 frames hold them
-    QMap<quint16, QPainterPath> shapeFills; // shape id → its filled area in pixels, winding fill
+    QMap<quint16, quint32> soundSamples;   // sound id → samples it plays, within what its MP3 frames hold
+    // Shape id → its filled area in pixels, layer by layer (each painted over
+    // the ones before): every edge turned to have its fill on the right. A
+    // layer whose edges agree on their sides fills the same under either
+    // fill rule.
+    QMap<quint16, QList<QPainterPath>> shapeFills;
 };
 
 struct MovieReading {

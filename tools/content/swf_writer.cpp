@@ -18,7 +18,6 @@ namespace {
 constexpr int kVersion = 10;
 constexpr double kTwips = 20;
 
-
 // Bits most significant first, bytes little-endian: how the format packs
 // its records.
 class BitWriter {
@@ -98,7 +97,7 @@ qint32 twips(double pixels)
     return qint32(value);
 }
 
-// Edges, not pixels: a 100-pixel stage runs from 0 to 2000 twips.
+// A rectangle by its edges: a 100-pixel stage runs from 0 to 2000 twips.
 struct TwipRect {
     qint32 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
 };
@@ -115,8 +114,9 @@ void writeRect(BitWriter& out, const TwipRect& r)
 // A rectangle in twips from one in pixels, rounded outwards.
 TwipRect twipRect(const QRectF& pixels)
 {
-    return {twips(std::floor(pixels.left() * kTwips) / kTwips), twips(std::ceil(pixels.right() * kTwips) / kTwips),
-            twips(std::floor(pixels.top() * kTwips) / kTwips), twips(std::ceil(pixels.bottom() * kTwips) / kTwips)};
+    const auto down = [](double v) { return twips(std::floor(v * kTwips) / kTwips); };
+    const auto up = [](double v) { return twips(std::ceil(v * kTwips) / kTwips); };
+    return {down(pixels.left()), up(pixels.right()), down(pixels.top()), up(pixels.bottom())};
 }
 
 void writeRgba(BitWriter& out, QColor colour)
@@ -128,8 +128,11 @@ void writeRgba(BitWriter& out, QColor colour)
     out.u8(qAlpha(rgba));
 }
 
+// A 16.16 fixed-point number, in the 31 bits a matrix field can have.
 qint32 fixed16(double value)
 {
+    if (!(std::abs(value) < 16384))
+        throw WriteError(QStringLiteral("A scale or skew of %1 is out of range for a movie.").arg(value));
     return qint32(std::lround(value * 65536));
 }
 
@@ -175,9 +178,10 @@ QByteArray zlibCompressed(const QByteArray& data)
 
 // ---- Shapes -------------------------------------------------------------
 
-// One edge in twips, relative to where the last one ended.
+// One edge in twips, as the records hold it: a curve's control point from
+// the pen, then its end from the control point; a line's end from the pen.
 struct Edge {
-    QPoint control; // (0, 0) … for a straight edge, see curved
+    QPoint control; // curves only
     QPoint anchor;
     bool curved = false;
 };
@@ -188,6 +192,53 @@ struct Contour {
     bool fillLeft = false;
     bool fillRight = false;
 };
+
+// Whether two edges of the path cross or touch, other than neighbours
+// meeting at their shared point. Crossing contours (strokes laid over each
+// other, a figure eight) have edges filled on one side in part and on both
+// in part, which one fill side an edge cannot say.
+bool edgesCross(const QPainterPath& path)
+{
+    struct Segment {
+        QLineF line;
+        int contour;
+        int index;
+        int count; // segments in its contour
+    };
+    std::vector<Segment> segments;
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    for (int c = 0; c < polygons.size(); ++c) {
+        QPolygonF polygon = polygons[c];
+        if (!polygon.isClosed())
+            polygon.append(polygon.first());
+        for (int i = 0; i + 1 < polygon.size(); ++i)
+            segments.push_back({QLineF(polygon[i], polygon[i + 1]), c, i, int(polygon.size()) - 1});
+    }
+    const auto left = [](const Segment& s) { return std::min(s.line.x1(), s.line.x2()); };
+    const auto right = [](const Segment& s) { return std::max(s.line.x1(), s.line.x2()); };
+    std::sort(segments.begin(), segments.end(), [&](const Segment& a, const Segment& b) { return left(a) < left(b); });
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& a = segments[i];
+        for (size_t j = i + 1; j < segments.size() && left(segments[j]) <= right(a); ++j) {
+            const Segment& b = segments[j];
+            const int gap = std::abs(a.index - b.index);
+            if (a.contour == b.contour && (gap == 1 || gap == a.count - 1))
+                continue;
+            if (a.line.intersects(b.line, nullptr) == QLineF::BoundedIntersection)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The same area with no crossing edges. Qt resolves crossings on straight
+// edges, flattening curves at a tolerance in the path's units, so this
+// works at eight times the scale.
+QPainterPath withoutCrossings(const QPainterPath& path)
+{
+    const QTransform up = QTransform::fromScale(8, 8);
+    return up.inverted().map(up.map(path).simplified());
+}
 
 // A point on the curve or line halfway, and the direction there.
 struct Probe {
@@ -227,12 +278,12 @@ QList<QuadraticPiece> quadraticsOf(QPointF p0, QPointF p1, QPointF p2, QPointF p
     return result;
 }
 
-// The path's contours with their edges in twips. Each edge's fill sides
-// come from the path's own fill rule, probed beside the middle of the
-// contour's longer edges.
+// The path's contours with their edges in twips. Filled contours are
+// closed, and their fill sides come from the path's own fill rule, probed
+// beside the middle of their longer edges.
 class ContourBuilder {
 public:
-    explicit ContourBuilder(bool closeContours) : m_close(closeContours) {}
+    explicit ContourBuilder(bool filled) : m_filled(filled) {}
 
     std::vector<Contour> build(const QPainterPath& path)
     {
@@ -303,37 +354,40 @@ private:
     {
         if (m_current.edges.empty())
             return;
-        if (m_close && m_twipPen != m_current.start)
-            lineTo(QPointF(m_current.start) / kTwips);
-        decideFillSides(path);
+        if (m_filled) {
+            if (m_twipPen != m_current.start)
+                lineTo(QPointF(m_current.start) / kTwips);
+            decideFillSides(path);
+        }
         m_contours.push_back(std::move(m_current));
         m_current = {};
     }
 
-    // A vote of the probes: a point just beside a contour can land on
-    // another contour's edge, a few cannot all do so.
+    // A vote of the probes beside the longest edges: a point just beside a
+    // contour can land on another contour's edge, a few cannot all do so.
     void decideFillSides(const QPainterPath& path)
     {
-        std::sort(m_probes.begin(), m_probes.end(), [](const Probe& a, const Probe& b) {
-            return QLineF(QPointF(), a.direction).length() > QLineF(QPointF(), b.direction).length();
-        });
+        const auto longer = [](const Probe& a, const Probe& b) {
+            return QPointF::dotProduct(a.direction, a.direction) > QPointF::dotProduct(b.direction, b.direction);
+        };
+        const auto voters = m_probes.begin() + std::min<qsizetype>(5, qsizetype(m_probes.size()));
+        std::partial_sort(m_probes.begin(), voters, m_probes.end(), longer);
         int left = 0, right = 0, votes = 0;
-        for (const Probe& probe : m_probes) {
-            const double length = QLineF(QPointF(), probe.direction).length();
+        for (auto probe = m_probes.begin(); probe != voters; ++probe) {
+            const double length = std::hypot(probe->direction.x(), probe->direction.y());
             if (length == 0)
                 continue;
             // The right-hand side with y down.
-            const QPointF normal = QPointF(-probe.direction.y(), probe.direction.x()) / length * 0.01;
-            left += path.contains(probe.point - normal);
-            right += path.contains(probe.point + normal);
-            if (++votes == 5)
-                break;
+            const QPointF normal = QPointF(-probe->direction.y(), probe->direction.x()) / length * 0.01;
+            left += path.contains(probe->point - normal);
+            right += path.contains(probe->point + normal);
+            ++votes;
         }
         m_current.fillLeft = 2 * left > votes;
         m_current.fillRight = 2 * right > votes;
     }
 
-    bool m_close;
+    bool m_filled;
     std::vector<Contour> m_contours;
     Contour m_current;
     QPointF m_pen;
@@ -391,66 +445,181 @@ std::vector<Edge> splitLong(const Edge& edge)
     return result;
 }
 
-void writeShapeRecords(BitWriter& out, const std::vector<Contour>& contours, int fillBits, int lineBits, bool line)
+// Groups of contours drawn one over another; within a group the edges
+// agree on their fill sides.
+using Layers = std::vector<std::vector<Contour>>;
+
+// The styles come first for the shape and again before each later layer.
+void writeShapeRecords(BitWriter& out, const Layers& layers, const std::function<void(BitWriter&)>& styles,
+                       int fillBits, int lineBits)
 {
-    out.bits(quint32(fillBits), 4);
-    out.bits(quint32(lineBits), 4);
-    for (const Contour& contour : contours) {
-        out.bits(0, 1); // a style change
-        out.bits(0, 1); // no new styles
-        out.bits(lineBits > 0, 1);
-        out.bits(fillBits > 0, 1);
-        out.bits(fillBits > 0, 1);
-        out.bits(1, 1); // a move
-        const int moveBits = signedBitsFor({contour.start.x(), contour.start.y()});
-        out.bits(quint32(moveBits), 5);
-        out.signedBits(contour.start.x(), moveBits);
-        out.signedBits(contour.start.y(), moveBits);
-        if (fillBits > 0) {
-            out.bits(contour.fillLeft, fillBits);
-            out.bits(contour.fillRight, fillBits);
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        if (layer > 0) {
+            out.bits(0, 1);    // a style change
+            out.bits(0x10, 5); // new styles, nothing else
         }
-        if (lineBits > 0)
-            out.bits(line, lineBits);
-        for (const Edge& edge : contour.edges)
-            for (const Edge& piece : splitLong(edge))
-                writeEdge(out, piece);
+        styles(out);
+        out.bits(quint32(fillBits), 4);
+        out.bits(quint32(lineBits), 4);
+        for (const Contour& contour : layers[layer]) {
+            out.bits(0, 1); // a style change
+            out.bits(0, 1); // no new styles
+            out.bits(lineBits > 0, 1);
+            out.bits(fillBits > 0, 1);
+            out.bits(fillBits > 0, 1);
+            out.bits(1, 1); // a move
+            const int moveBits = signedBitsFor({contour.start.x(), contour.start.y()});
+            out.bits(quint32(moveBits), 5);
+            out.signedBits(contour.start.x(), moveBits);
+            out.signedBits(contour.start.y(), moveBits);
+            if (fillBits > 0) {
+                out.bits(contour.fillLeft, fillBits);
+                out.bits(contour.fillRight, fillBits);
+            }
+            if (lineBits > 0)
+                out.bits(1, lineBits);
+            for (const Edge& edge : contour.edges)
+                for (const Edge& piece : splitLong(edge))
+                    writeEdge(out, piece);
+        }
     }
     out.bits(0, 6); // the end of the shape
     out.align();
 }
 
-QByteArray shapeBody(quint16 id, const QRectF& bounds, const std::vector<Contour>& contours,
+QByteArray shapeBody(quint16 id, const QRectF& bounds, const Layers& layers,
                      const std::function<void(BitWriter&)>& fillStyles, bool hasFill, std::optional<LineStyle> line)
 {
     BitWriter out;
     out.u16(id);
     writeRect(out, twipRect(bounds));
-    fillStyles(out);
-    out.u8(line ? 1 : 0);
-    if (line) {
-        out.u16(std::clamp(twips(line->width), 0, 0xffff));
-        writeRgba(out, line->colour);
-    }
-    writeShapeRecords(out, contours, hasFill ? 1 : 0, line ? 1 : 0, line.has_value());
+    const auto styles = [&](BitWriter& styleOut) {
+        fillStyles(styleOut);
+        styleOut.u8(line ? 1 : 0);
+        if (line) {
+            styleOut.u16(std::clamp(twips(line->width), 0, 0xffff));
+            writeRgba(styleOut, line->colour);
+        }
+    };
+    writeShapeRecords(out, layers, styles, hasFill ? 1 : 0, line ? 1 : 0);
     return out.take();
+}
+
+// The path's contours, each a path of its own with the path's fill rule.
+QList<QPainterPath> subpaths(const QPainterPath& path)
+{
+    QList<QPainterPath> result;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            result.append(QPainterPath(e));
+            result.last().setFillRule(path.fillRule());
+        } else if (e.isLineTo()) {
+            result.last().lineTo(e);
+        } else if (e.isCurveTo()) {
+            result.last().cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return result;
+}
+
+// Twice the contour's signed area, positive when it runs clockwise on
+// screen.
+double signedArea(const QPainterPath& contour)
+{
+    const QPolygonF polygon = contour.toFillPolygon();
+    double area = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return area;
+}
+
+// Whether the winding rule fills the union of the contours: each a simple
+// loop, all running the same way round (strokes of a character laid over
+// each other).
+bool fillsUnion(const QPainterPath& path, const QList<QPainterPath>& contours)
+{
+    if (path.fillRule() != Qt::WindingFill)
+        return false;
+    int clockwise = 0, anticlockwise = 0;
+    for (const QPainterPath& contour : contours) {
+        if (edgesCross(contour))
+            return false;
+        const double area = signedArea(contour);
+        clockwise += area > 0;
+        anticlockwise += area < 0;
+    }
+    return clockwise == contours.size() || anticlockwise == contours.size();
+}
+
+// The filled contours in layers whose edges can say their fill sides.
+// Contours that cross are put in layers of their own when the path fills
+// their union, which keeps their curves; otherwise the crossings are
+// resolved at the cost of flattening the curves.
+Layers fillLayers(const QPainterPath& path)
+{
+    if (!edgesCross(path))
+        return {ContourBuilder(true).build(path)};
+    const QList<QPainterPath> contours = subpaths(path);
+    if (!fillsUnion(path, contours))
+        return {ContourBuilder(true).build(withoutCrossings(path))};
+    std::vector<QPainterPath> layerPaths;
+    for (const QPainterPath& contour : contours) {
+        const auto fits = [&](const QPainterPath& layer) {
+            QPainterPath joined = layer;
+            joined.addPath(contour);
+            return !edgesCross(joined);
+        };
+        const auto layer = std::find_if(layerPaths.begin(), layerPaths.end(), fits);
+        if (layer == layerPaths.end())
+            layerPaths.push_back(contour);
+        else
+            layer->addPath(contour);
+    }
+    Layers layers;
+    for (const QPainterPath& layer : layerPaths)
+        layers.push_back(ContourBuilder(true).build(layer));
+    return layers;
 }
 
 // ---- Sounds -------------------------------------------------------------
 
-// Whether the frame is an encoder's info frame ("Xing" or "Info" right
-// after the side information), which carries no sound.
-bool isInfoFrame(const QByteArray& frame, const Mp3Frame& header)
+// An encoder's gap: silence it put before the sound and after it.
+struct EncoderGap {
+    int delay = 0;   // samples, the decoder's own 529 included
+    int padding = 0; // samples
+};
+
+// What an encoder's info frame ("Xing" or "Info" right after the side
+// information) says, when the frame is one: it carries no sound, and
+// LAME's extension to it gives the gap, so that the movie can say which
+// samples are the sound.
+std::optional<EncoderGap> infoFrameGap(const QByteArray& frame, const Mp3Frame& header)
 {
     const bool crc = !(uchar(frame[1]) & 1);
     const int sideInfo = header.samples == 1152 ? (header.mono ? 17 : 32) : (header.mono ? 9 : 17);
-    const QByteArray tag = frame.mid(4 + (crc ? 2 : 0) + sideInfo, 4);
-    return tag == "Xing" || tag == "Info";
+    const qsizetype info = 4 + (crc ? 2 : 0) + sideInfo;
+    const QByteArray tag = frame.mid(info, 4);
+    if (tag != "Xing" && tag != "Info")
+        return std::nullopt;
+    const int flags = frame.size() >= info + 8 ? uchar(frame[info + 7]) : 0;
+    // Frames, bytes, a seek table and a quality, each there when flagged.
+    const qsizetype lame = info + 8 + (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0)
+                         + (flags & 8 ? 4 : 0);
+    if (frame.mid(lame, 4) != "LAME" || frame.size() < lame + 24)
+        return EncoderGap{};
+    const auto byte = [&](qsizetype i) { return int(uchar(frame[lame + 21 + i])); };
+    constexpr int kDecoderDelay = 529;
+    return EncoderGap{(byte(0) << 4 | byte(1) >> 4) + kDecoderDelay, ((byte(1) & 0x0f) << 8 | byte(2)) - kDecoderDelay};
 }
 
 struct Mp3Data {
     QByteArray frames;
-    quint32 samples = 0;
+    quint32 decoded = 0; // what the frames decode to
+    EncoderGap gap;
 };
 
 Mp3Data soundFrames(const QByteArray& mp3)
@@ -478,15 +647,22 @@ Mp3Data soundFrames(const QByteArray& mp3)
         if (at + frame->size > mp3.size())
             throw WriteError(QStringLiteral("The sound's last frame is cut off at byte %1.").arg(at));
         const QByteArray bytes = mp3.mid(at, frame->size);
-        if (!(first && isInfoFrame(bytes, *frame))) {
+        const std::optional<EncoderGap> gap = first ? infoFrameGap(bytes, *frame) : std::nullopt;
+        if (gap) {
+            result.gap = *gap;
+        } else {
             result.frames.append(bytes);
-            result.samples += quint32(frame->samples);
+            result.decoded += quint32(frame->samples);
         }
         first = false;
         at += frame->size;
     }
-    if (result.samples == 0)
+    if (result.decoded == 0)
         throw WriteError(QStringLiteral("The sound holds no MP3 frames."));
+    // A gap the frames cannot hold is not this sound's.
+    const qint64 sound = qint64(result.decoded) - result.gap.delay - result.gap.padding;
+    if (result.gap.delay < 0 || result.gap.padding < 0 || sound <= 0 || result.gap.delay > 0xffff)
+        result.gap = {};
     return result;
 }
 
@@ -533,7 +709,7 @@ void MovieWriter::addTag(int code, const QByteArray& body)
 quint16 MovieWriter::defineShape(const QPainterPath& path, std::optional<QColor> fill, std::optional<LineStyle> line)
 {
     const quint16 id = nextId();
-    const std::vector<Contour> contours = ContourBuilder(fill.has_value()).build(path);
+    const Layers layers = fill ? fillLayers(path) : Layers{ContourBuilder(false).build(path)};
     const double halfLine = line ? line->width / 2 : 0;
     const QRectF bounds = path.controlPointRect().adjusted(-halfLine, -halfLine, halfLine, halfLine);
     const auto fillStyles = [&](BitWriter& out) {
@@ -543,7 +719,7 @@ quint16 MovieWriter::defineShape(const QPainterPath& path, std::optional<QColor>
             writeRgba(out, *fill);
         }
     };
-    addTag(DefineShape3, shapeBody(id, bounds, contours, fillStyles, fill.has_value(), line));
+    addTag(DefineShape3, shapeBody(id, bounds, layers, fillStyles, fill.has_value(), line));
     return id;
 }
 
@@ -579,14 +755,14 @@ quint16 MovieWriter::defineBitmap(const QImage& image)
     const quint16 id = nextId();
     QPainterPath rectangle;
     rectangle.addRect(QRectF(QPointF(), QSizeF(pixels.size())));
-    const std::vector<Contour> contours = ContourBuilder(true).build(rectangle);
+    const Layers layers{ContourBuilder(true).build(rectangle)};
     const auto fillStyles = [&](BitWriter& out) {
         out.u8(1);
         out.u8(0x41); // a clipped bitmap
         out.u16(bitmapId);
         writeMatrix(out, QTransform::fromScale(kTwips, kTwips)); // bitmap pixels to twips
     };
-    addTag(DefineShape3, shapeBody(id, rectangle.boundingRect(), contours, fillStyles, true, std::nullopt));
+    addTag(DefineShape3, shapeBody(id, rectangle.boundingRect(), layers, fillStyles, true, std::nullopt));
     return id;
 }
 
@@ -600,8 +776,9 @@ quint16 MovieWriter::defineSound(const QByteArray& mp3)
     out.bits(2, 2); // 22 kHz
     out.bits(1, 1); // 16-bit
     out.bits(0, 1); // mono
-    out.u32(data.samples);
-    out.u16(0); // no samples to skip at the start
+    // The sound's own samples, after the encoder's delay is skipped.
+    out.u32(data.decoded - quint32(data.gap.delay + data.gap.padding));
+    out.u16(data.gap.delay);
     out.bytes(data.frames);
     addTag(DefineSound, out.take());
     return id;
@@ -661,6 +838,19 @@ void MovieWriter::startSound(quint16 soundId)
     out.u16(soundId);
     out.u8(0); // no envelope, loops or in and out points
     addTag(StartSound, out.take());
+}
+
+void MovieWriter::goToAndPlay(int frameIndex)
+{
+    if (frameIndex < 0 || frameIndex > 0xffff)
+        throw WriteError(QStringLiteral("Frames run from 0 to 65,535."));
+    BitWriter out;
+    out.u8(0x81); // go to frame
+    out.u16(2);
+    out.u16(frameIndex);
+    out.u8(0x06); // play
+    out.u8(0x00); // the end of the actions
+    addTag(DoAction, out.take());
 }
 
 void MovieWriter::showFrame()

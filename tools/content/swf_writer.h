@@ -49,7 +49,8 @@ public:
     quint16 defineBitmap(const QImage& image);
     // MP3 data, 22,050 Hz mono (what the format carries at that rate); its
     // frames are counted from the data. ID3 tags and an encoder's info
-    // frame are left out.
+    // frame are left out; the encoder's delay and padding, where LAME's
+    // info frame gives them, are skipped when it plays.
     quint16 defineSound(const QByteArray& mp3);
 
     // clipDepth > 0 makes the character a mask for the depths above it up
@@ -60,13 +61,16 @@ public:
     void move(int depth, const QTransform& transform);
     void remove(int depth);
     void startSound(quint16 soundId);
+    // When the player reaches the frame being built it goes on at frame
+    // `frameIndex` (0 the first) and plays, without showing this frame:
+    // after the last frame's showFrame(), a loop that leaves out the frames
+    // before `frameIndex` (a sound started in them plays once).
+    void goToAndPlay(int frameIndex);
     void showFrame();
 
     // The whole movie, its body compressed; a last frame is shown when
     // anything came after the last showFrame() (or none was shown).
     QByteArray finish();
-
-    int frameCount() const { return m_frames; }
 
 private:
     quint16 nextId();

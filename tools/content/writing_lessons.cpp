@@ -90,9 +90,21 @@ QStringList lessonProblems(const QList<WritingLesson>& lessons, const LessonRefe
                            const QString& source)
 {
     QStringList problems;
-    for (const WritingLesson& lesson : lessons)
-        for (const QChar c : lesson.characters)
-            for (const QString& problem : characterProblems(c, references))
+    for (const WritingLesson& lesson : lessons) {
+        // The page names a movie by the stem and the lesson: two characters
+        // of one lesson read alike would play the same movie.
+        QHash<QString, QChar> stemOwners;
+        for (const QChar c : lesson.characters) {
+            QStringList found = characterProblems(c, references);
+            const QString stem = writingStem(references.wordTable, c);
+            if (!stem.isEmpty() && stemOwners.contains(stem))
+                found.append(QStringLiteral("reads %1 as %2 does, so the page would play the same movie for both")
+                                 .arg(stem, stemOwners[stem]));
+            else
+                stemOwners.insert(stem, c);
+            for (const QString& problem : found)
                 problems.append(where(source, lesson.line, c) + u' ' + problem);
+        }
+    }
     return problems;
 }

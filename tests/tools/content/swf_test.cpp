@@ -10,22 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
 
-enum Tag { ShowFrame = 1, DefineSound = 14, StartSound = 15, PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32,
+enum Tag { ShowFrame = 1, DoAction = 12, DefineSound = 14, StartSound = 15, PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32,
            DefineBitsLossless2 = 36 };
 
 // 0.15 s of a 440 Hz tone at 22,050 Hz mono, encoded the way the recordings
 // are (lame -m m --cbr -b 64 --noreplaygain): an info frame, then 8 frames
-// of sound.
+// of 576 samples holding the tone's 3,307 between the encoder's gaps.
 QByteArray toneMp3()
 {
     QFile file(QStringLiteral(TONAVO_FIXTURES_DIR "/swf/tone.mp3"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-constexpr quint32 kToneSamples = 8 * 576;
+constexpr quint32 kToneSamples = 3307;
 
 QPainterPath squareWithHole()
 {
@@ -61,7 +62,8 @@ QByteArray everyFeatureMovie()
     movie.replace(text, 2, QTransform::fromScale(0.5, 0.5));
     movie.showFrame();
     movie.remove(4);
-    return movie.finish(); // a last frame for the removal
+    movie.goToAndPlay(1);
+    return movie.finish(); // a last frame for the removal and the loop
 }
 
 // The movie with its body inflated ("FWS"), so a test can damage its tags.
@@ -108,25 +110,30 @@ TEST(Swf, AMovieWithEveryFeatureReadsBackAsWrittenAndTheSameTwice)
     // Shapes: the square, the curve, the text and the bitmap's rectangle.
     const QMap<int, int> expectedCounts{{0, 1},  {ShowFrame, 3},    {9, 1},           {DefineSound, 1},
                                         {StartSound, 1}, {PlaceObject2, 6}, {RemoveObject2, 1}, {DefineShape3, 4},
-                                        {DefineBitsLossless2, 1}, {69, 1}};
+                                        {DefineBitsLossless2, 1}, {69, 1}, {DoAction, 1}};
     EXPECT_EQ(movie.tagCounts, expectedCounts);
     EXPECT_EQ(movie.definedIds, (QList<quint16>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(movie.soundSamples, (QMap<quint16, quint32>{{6, kToneSamples}}));
 }
 
-// What a fill-side fault shows: a hole filled in, or a shape left empty.
-// The path is drawn by its own fill rule, the movie's shape as the reader
-// renders it; they may differ only along the edges.
-int pixelsDiffering(const QPainterPath& expected, const QPainterPath& actual)
+// What a fill-side fault shows: a hole filled in, a shape left empty, an
+// overlap cut out. The path is drawn by its own fill rule, the movie's
+// shape as the reader renders it, its layers by `rule`; they may differ
+// only along the edges.
+int pixelsDiffering(const QPainterPath& expected, const QList<QPainterPath>& layers, Qt::FillRule rule)
 {
-    const auto render = [](const QPainterPath& path) {
+    const auto render = [](const QList<QPainterPath>& paths) {
         QImage image(120, 120, QImage::Format_Grayscale8);
         image.fill(0);
         QPainter painter(&image);
-        painter.fillPath(path, Qt::white);
+        for (const QPainterPath& path : paths)
+            painter.fillPath(path, Qt::white);
         return image;
     };
-    const QImage a = render(expected), b = render(actual);
+    QList<QPainterPath> drawn = layers;
+    for (QPainterPath& layer : drawn)
+        layer.setFillRule(rule);
+    const QImage a = render({expected}), b = render(drawn);
     int differing = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
@@ -153,6 +160,22 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
 
     QPainterPath sameWayWinding = sameWay;
     sameWayWinding.setFillRule(Qt::WindingFill);
+    QPainterPath overlapping; // strokes laid over each other, each winding its own way
+    overlapping.setFillRule(Qt::WindingFill);
+    overlapping.addRect(10, 40, 100, 20);
+    overlapping.addEllipse(QPointF(60, 50), 15, 45);
+    overlapping.addPath(reversed(squareWithHole()).translated(40, 10));
+    QPainterPath strokes; // a character's strokes: crossing, all the same way round
+    strokes.setFillRule(Qt::WindingFill);
+    strokes.addRect(10, 50, 100, 15);
+    strokes.addRect(50, 10, 15, 100);
+    strokes.addEllipse(QPointF(60, 60), 40, 25);
+    QPainterPath star; // crossing itself: the middle is a hole by odd-even only
+    star.moveTo(60, 5);
+    for (int i = 1; i <= 5; ++i)
+        star.lineTo(60 + 55 * std::sin(i * 4 * M_PI / 5), 60 - 55 * std::cos(i * 4 * M_PI / 5));
+    QPainterPath windingStar = star;
+    windingStar.setFillRule(Qt::WindingFill);
     const std::pair<const char*, QPainterPath> cases[] = {
         {"hole, odd-even", squareWithHole()},
         {"hole, reversed", reversed(squareWithHole())},
@@ -160,6 +183,10 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
         {"same winding, winding rule fills all", sameWayWinding},
         {"island in a hole", nested},
         {"glyphs", glyphs},
+        {"overlapping, winding rule", overlapping},
+        {"strokes", strokes},
+        {"star, odd-even", star},
+        {"star, winding rule", windingStar},
     };
     for (const auto& [name, path] : cases) {
         SCOPED_TRACE(name);
@@ -167,11 +194,27 @@ TEST(Swf, ShapesFillWhatThePathFillsWhicheverWayItsContoursWind)
         const quint16 id = writer.defineShape(path, Qt::black);
         const swf::MovieReading reading = swf::readMovie(writer.finish());
         ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
-        const QPainterPath drawn = reading.movie.shapeFills.value(id);
-        EXPECT_LT(pixelsDiffering(path, drawn), 40);
-        EXPECT_NEAR(drawn.boundingRect().left(), path.boundingRect().left(), 0.05);
-        EXPECT_NEAR(drawn.boundingRect().bottom(), path.boundingRect().bottom(), 0.05);
+        // Players fill by the edges' sides, which edges that agree make the
+        // same area under both rules.
+        const QList<QPainterPath> layers = reading.movie.shapeFills.value(id);
+        EXPECT_LT(pixelsDiffering(path, layers, Qt::WindingFill), 40);
+        EXPECT_LT(pixelsDiffering(path, layers, Qt::OddEvenFill), 40);
     }
+}
+
+TEST(Swf, StrokesLaidOverEachOtherKeepTheirCurves)
+{
+    // Resolving the crossings would flatten the curves into many lines.
+    const auto movieSize = [](QPointF secondCentre) {
+        QPainterPath strokes;
+        strokes.setFillRule(Qt::WindingFill);
+        strokes.addEllipse(QPointF(50, 50), 40, 10);
+        strokes.addEllipse(secondCentre, 10, 40);
+        swf::MovieWriter writer(QSize(200, 100), 1, Qt::white);
+        writer.defineShape(strokes, Qt::black);
+        return writer.finish().size();
+    };
+    EXPECT_LT(movieSize({50, 50}), movieSize({150, 50}) + 20);
 }
 
 TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
@@ -202,7 +245,10 @@ TEST(Swf, DamagedMoviesAreRefusedSayingWhatIsWrong)
         {patched(place + 5, QByteArray::fromHex("0600")), "character 6, which is of another kind"},
         {patched(frameCountAt, QByteArray::fromHex("0200")), "header says 2 frames, the movie shows 3"},
         {patched(tagAt(fws, RemoveObject2) + 2, QByteArray::fromHex("0900")), "removes depth 9"},
-        {patched(tagAt(fws, DefineSound) + 6 + 3, QByteArray::fromHex("01")), "frames hold 4608"},
+        {patched(tagAt(fws, DoAction) + 2 + 3, QByteArray::fromHex("0300")), "goes to frame 3 (from 0) of a movie of 3"},
+        {patched(tagAt(fws, DoAction) + 2 + 1, QByteArray::fromHex("0500")), "ends at byte"},
+        {patched(tagAt(fws, DoAction) + 2 + 5, QByteArray::fromHex("00")), "1 bytes after the end of its actions"},
+        {patched(tagAt(fws, DefineSound) + 6 + 3 + 2, QByteArray::fromHex("01")), "frames hold 4608"},
     };
     for (const auto& [movie, error] : cases) {
         SCOPED_TRACE(error);
