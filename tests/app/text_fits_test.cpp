@@ -10,6 +10,8 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -290,6 +292,10 @@ TEST(TextFitsTest, EveryVisibleTextFitsItsControlOnEveryPageInEveryLanguage)
 {
     TempAppDir folder;
     folder.installTinyPack();
+    // Only the captions count here: the writing page's player stays blank
+    // rather than start a web engine this test program is not set up for.
+    for (const QString& movie : QDir(folder.path() + QStringLiteral("data/swf")).entryList({QStringLiteral("*.swf")}))
+        QFile::remove(folder.path() + QStringLiteral("data/swf/") + movie);
     MessageBoxAnswerer answerer;
     MainWindow window;
     window.FormCreate();
