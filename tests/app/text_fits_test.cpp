@@ -10,6 +10,8 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -251,6 +253,7 @@ const PageVisit Visits[] = {
     {"Img_ktsz", {}, nullptr, {}},
     {"Img_dzxx", {}, nullptr, {}},
     {"Img_pyzh", {}, nullptr, {}},
+    {"Img_xxhz", {"button_xxhz3"}, nullptr, {}},
     {"Img_hsk", {}, nullptr, {}},
     {"img_pylx", {"btn_lx1"}, "TntListBox7", {}},
     {"img_pylx", {"btn_lx2"}, "TntListBox9", {}},
@@ -289,6 +292,10 @@ TEST(TextFitsTest, EveryVisibleTextFitsItsControlOnEveryPageInEveryLanguage)
 {
     TempAppDir folder;
     folder.installTinyPack();
+    // Only the captions count here: the writing page's player stays blank
+    // rather than start a web engine this test program is not set up for.
+    for (const QString& movie : QDir(folder.path() + QStringLiteral("data/swf")).entryList({QStringLiteral("*.swf")}))
+        QFile::remove(folder.path() + QStringLiteral("data/swf/") + movie);
     MessageBoxAnswerer answerer;
     MainWindow window;
     window.FormCreate();

@@ -4,9 +4,11 @@
 
 namespace {
 
-QString runFileDialog(QWidget* owner, QFileDialog::AcceptMode mode)
+QString runFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QString& nameFilter = {})
 {
     QFileDialog dialog(owner);
+    if (!nameFilter.isEmpty())
+        dialog.setNameFilter(nameFilter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -22,7 +24,7 @@ QString runOpenDialog(QWidget* owner)
     return runFileDialog(owner, QFileDialog::AcceptOpen);
 }
 
-QString runSaveDialog(QWidget* owner)
+QString runSaveDialog(QWidget* owner, const QString& nameFilter)
 {
-    return runFileDialog(owner, QFileDialog::AcceptSave);
+    return runFileDialog(owner, QFileDialog::AcceptSave, nameFilter);
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPolygonF>
+
+#include <vector>
+
+// Judging a learner's writing against a character's stroke medians: one
+// polyline per stroke, in writing order and writing direction.
+//
+// Both sets come in the same coordinates (the page maps the medians into the
+// pad the way it draws the trace outline). The drawing is still fitted onto
+// the medians, so a character written small, large, stretched or off centre
+// is judged on its shape and order alone: first by mapping the drawing's
+// bounds onto the medians' bounds (with and without each single stroke, so
+// one stray stroke cannot spoil the fit, and also as drawn), then by
+// refitting to the strokes that matched. A flat box, such as that of 一, is
+// scaled like its long side; a drawing far smaller than the character (a
+// dot) is scaled up only so far, so it stays a dot.
+
+enum class StrokeFault {
+    None,
+    WrongDirection, // right place and shape, drawn from the wrong end
+    WrongShape,     // matched a model stroke, but too far from its shape
+    WrongOrder,     // right, but drawn before a stroke that comes first
+    Extra,          // matches no model stroke
+    Missing,        // a model stroke nobody drew (only in WritingFault)
+};
+
+struct DrawnStrokeResult {
+    int modelStroke = -1; // index of the model stroke it matched, -1 if none
+    StrokeFault fault = StrokeFault::None;
+};
+
+// The thing to tell the learner first. `stroke` counts from 1: the drawn
+// stroke's place in drawing order (as numbered on the pad), or for Missing
+// the model stroke's place in writing order; 0 with None.
+struct WritingFault {
+    StrokeFault fault = StrokeFault::None;
+    int stroke = 0;
+};
+
+struct WritingCheck {
+    std::vector<DrawnStrokeResult> drawn; // one per drawn stroke, in drawing order
+    std::vector<int> missing;             // model strokes nobody drew, ascending
+    int modelStrokeCount = 0;
+
+    // Drawn strokes without a fault; at most modelStrokeCount.
+    int rightCount() const;
+    bool allRight() const;
+    // The first faulty drawn stroke, else the first missing one.
+    WritingFault firstFault() const;
+};
+
+WritingCheck checkWriting(const std::vector<QPolygonF>& drawn, const std::vector<QPolygonF>& model);
