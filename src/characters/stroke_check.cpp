@@ -16,9 +16,10 @@ namespace {
 // lets a stroke turned across, or a corner drawn straight, pass.
 constexpr int SampleCount = 32;
 constexpr double RightDistance = 0.11; // a sloppy but right stroke
-constexpr double MatchDistance = 0.30; // still recognisably that stroke
+constexpr double MatchDistance = 0.40; // still taken for an attempt at that stroke
 constexpr double RightShape = 0.09;
 constexpr double ShapeLength = 0.25;
+constexpr double MaxShapeScale = 1.5;
 // A pointer is only so precise on the pad: this many pixels of the drawing,
 // magnified with it, are forgiven on top, so a small drawing is not failed
 // for its pixels.
@@ -33,6 +34,7 @@ constexpr double DirectionMargin = 0.02;
 constexpr double FlatRatio = 0.25;
 constexpr double MaxScaleUp = 8;
 constexpr double MaxStretch = 2; // one axis against the other
+constexpr double MaxRefit = 2;   // a refit against the fit it started from
 // Above this many strokes, no stroke is left out of the bounds.
 constexpr int MaxLeaveOneOut = 40;
 
@@ -148,12 +150,6 @@ Bounds boundsOf(const std::vector<Stroke>& strokes, int leftOut = -1)
     return bounds;
 }
 
-// Keeps one axis's scale within MaxStretch of the overall scale.
-double limitStretch(double axis, double overall)
-{
-    return std::clamp(axis, overall / MaxStretch, overall * MaxStretch);
-}
-
 bool flatWidth(const Bounds& b)
 {
     return b.width() < FlatRatio * b.size();
@@ -164,23 +160,34 @@ bool flatHeight(const Bounds& b)
     return b.height() < FlatRatio * b.size();
 }
 
+// Scales by `overall`, or along an axis that is not flat by that axis's
+// own scale; the two axes differ by at most MaxStretch, and nothing is
+// magnified more than MaxScaleUp.
+Transform scaled(double overall, double x, bool flatX, double y, bool flatY)
+{
+    overall = std::min(overall, MaxScaleUp);
+    const double low = overall / std::sqrt(MaxStretch), high = overall * std::sqrt(MaxStretch);
+    Transform t;
+    t.sx = flatX ? overall : std::clamp(x, low, high);
+    t.sy = flatY ? overall : std::clamp(y, low, high);
+    return t;
+}
+
 // Maps `from` onto `to`, centre on centre.
 Transform boundsFit(const Bounds& from, const Bounds& to)
 {
-    const double overall = to.size() / std::max(from.size(), to.size() / MaxScaleUp);
-    const bool flatX = flatWidth(from) || flatWidth(to);
-    const bool flatY = flatHeight(from) || flatHeight(to);
-    Transform t;
-    t.sx = flatX ? overall : limitStretch(to.width() / from.width(), overall);
-    t.sy = flatY ? overall : limitStretch(to.height() / from.height(), overall);
+    const double overall = from.size() > 0 ? to.size() / from.size() : MaxScaleUp;
+    Transform t = scaled(overall, to.width() / from.width(), flatWidth(from) || flatWidth(to),
+                         to.height() / from.height(), flatHeight(from) || flatHeight(to));
     t.dx = to.centre().x() - from.centre().x() * t.sx;
     t.dy = to.centre().y() - from.centre().y() * t.sy;
     return t;
 }
 
 // Least squares fit of scale and offset per axis from drawn to model
-// points; none when the points say nothing about scale.
-std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& pairs)
+// points, its overall scale within MaxRefit of `base`'s; none when the
+// points say nothing about scale.
+std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& pairs, const Transform& base)
 {
     if (pairs.empty())
         return std::nullopt;
@@ -191,11 +198,13 @@ std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& p
     }
     meanFrom /= static_cast<double>(pairs.size());
     meanTo /= static_cast<double>(pairs.size());
-    double varX = 0, varY = 0, covX = 0, covY = 0;
+    double varX = 0, varY = 0, covX = 0, covY = 0, varToX = 0, varToY = 0;
     for (const auto& [from, to] : pairs) {
         const QPointF f = from - meanFrom, m = to - meanTo;
         varX += f.x() * f.x();
         varY += f.y() * f.y();
+        varToX += m.x() * m.x();
+        varToY += m.y() * m.y();
         covX += f.x() * m.x();
         covY += f.y() * m.y();
     }
@@ -204,10 +213,11 @@ std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& p
     const double overall = (covX + covY) / (varX + varY);
     if (!(overall > 0))
         return std::nullopt;
-    const double flat = FlatRatio * FlatRatio * std::max(varX, varY);
-    Transform t;
-    t.sx = varX < flat ? overall : limitStretch(covX / varX, overall);
-    t.sy = varY < flat ? overall : limitStretch(covY / varY, overall);
+    const double baseOverall = std::sqrt(base.sx * base.sy);
+    const auto flat = [](double axis, double other) { return axis < FlatRatio * FlatRatio * std::max(axis, other); };
+    Transform t = scaled(std::clamp(overall, baseOverall / MaxRefit, baseOverall * MaxRefit),
+                         varX > 0 ? covX / varX : 0, flat(varX, varY) || flat(varToX, varToY),
+                         varY > 0 ? covY / varY : 0, flat(varY, varX) || flat(varToY, varToX));
     t.dx = meanTo.x() - meanFrom.x() * t.sx;
     t.dy = meanTo.y() - meanFrom.y() * t.sy;
     return t;
@@ -242,13 +252,13 @@ double meanRadius(const Samples& samples, QPointF centre)
     return sum / SampleCount;
 }
 
-// The mean distance once `a` is moved and scaled onto `b` about their
-// centroids.
+// The mean distance once `a` is moved onto `b` about their centroids and
+// brought towards its size, as far as strokes of one character differ.
 double shapeDistance(const Samples& a, const Samples& b, bool reversed)
 {
     const QPointF centreA = centroid(a), centreB = centroid(b);
-    const double radiusA = meanRadius(a, centreA);
-    const double scale = radiusA > 0 ? meanRadius(b, centreB) / radiusA : 1;
+    const double radiusA = meanRadius(a, centreA), radiusB = meanRadius(b, centreB);
+    const double scale = radiusA > 0 ? std::clamp(radiusB / radiusA, 1 / MaxShapeScale, MaxShapeScale) : 1;
     double sum = 0;
     for (int k = 0; k < SampleCount; ++k)
         sum += distance(centreB + (a[k] - centreA) * scale, sampleAt(b, k, reversed));
@@ -396,7 +406,7 @@ private:
     Reading readingAndRefit(const Transform& t) const
     {
         Reading reading = read(t);
-        if (const auto refitted = refit(reading.matchedPoints)) {
+        if (const auto refitted = refit(reading.matchedPoints, t)) {
             Reading second = read(*refitted);
             if (second.check.rightCount() > reading.check.rightCount())
                 return second;
