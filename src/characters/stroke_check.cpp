@@ -35,7 +35,8 @@ constexpr double FlatRatio = 0.25;
 constexpr double MaxScaleUp = 8;
 constexpr double MaxStretch = 2; // one axis against the other
 constexpr double MaxRefit = 2;   // a refit against the fit it started from
-// Above this many strokes, no stroke is left out of the bounds.
+// Above this many drawn or model strokes, no stroke is left out of the
+// bounds: the check stays quick however much is drawn.
 constexpr int MaxLeaveOneOut = 40;
 
 using Samples = std::array<QPointF, SampleCount>;
@@ -152,12 +153,12 @@ Bounds boundsOf(const std::vector<Stroke>& strokes, int leftOut = -1)
 
 bool flatWidth(const Bounds& b)
 {
-    return b.width() < FlatRatio * b.size();
+    return b.width() <= FlatRatio * b.size();
 }
 
 bool flatHeight(const Bounds& b)
 {
-    return b.height() < FlatRatio * b.size();
+    return b.height() <= FlatRatio * b.size();
 }
 
 // Scales by `overall`, or along an axis that is not flat by that axis's
@@ -265,25 +266,26 @@ double shapeDistance(const Samples& a, const Samples& b, bool reversed)
     return sum / SampleCount;
 }
 
-// Minimum cost assignment on a square matrix (Hungarian method with
-// potentials); returns the column of each row.
-std::vector<int> assign(const std::vector<std::vector<double>>& cost)
+// Minimum cost assignment of every row to its own column, with no more
+// rows than columns (Hungarian method with potentials); returns the column
+// of each row.
+std::vector<int> assign(const std::vector<std::vector<double>>& cost, int columns)
 {
-    const int n = static_cast<int>(cost.size());
+    const int rows = static_cast<int>(cost.size());
     const double infinity = std::numeric_limits<double>::infinity();
-    std::vector<double> u(n + 1), v(n + 1);
-    std::vector<int> rowOf(n + 1), way(n + 1);
-    for (int row = 1; row <= n; ++row) {
+    std::vector<double> u(rows + 1), v(columns + 1);
+    std::vector<int> rowOf(columns + 1), way(columns + 1);
+    for (int row = 1; row <= rows; ++row) {
         rowOf[0] = row;
         int column0 = 0;
-        std::vector<double> minimum(n + 1, infinity);
-        std::vector<bool> used(n + 1, false);
+        std::vector<double> minimum(columns + 1, infinity);
+        std::vector<bool> used(columns + 1, false);
         do {
             used[column0] = true;
             const int row0 = rowOf[column0];
             double delta = infinity;
             int column1 = 0;
-            for (int column = 1; column <= n; ++column) {
+            for (int column = 1; column <= columns; ++column) {
                 if (used[column])
                     continue;
                 const double reduced = cost[row0 - 1][column - 1] - u[row0] - v[column];
@@ -296,7 +298,7 @@ std::vector<int> assign(const std::vector<std::vector<double>>& cost)
                     column1 = column;
                 }
             }
-            for (int column = 0; column <= n; ++column) {
+            for (int column = 0; column <= columns; ++column) {
                 if (used[column]) {
                     u[rowOf[column]] += delta;
                     v[column] -= delta;
@@ -312,9 +314,10 @@ std::vector<int> assign(const std::vector<std::vector<double>>& cost)
             column0 = column1;
         } while (column0 != 0);
     }
-    std::vector<int> columnOf(n);
-    for (int column = 1; column <= n; ++column)
-        columnOf[rowOf[column] - 1] = column - 1;
+    std::vector<int> columnOf(rows);
+    for (int column = 1; column <= columns; ++column)
+        if (rowOf[column] != 0)
+            columnOf[rowOf[column] - 1] = column - 1;
     return columnOf;
 }
 
@@ -376,25 +379,27 @@ public:
                 best = std::move(reading);
         };
         consider(Transform{});
+        const auto fit = [&](const Bounds& from, const Bounds& to) {
+            if (!from.empty && !to.empty)
+                consider(boundsFit(from, to));
+        };
         const Bounds drawnBounds = boundsOf(drawn_);
-        if (drawnBounds.empty || modelBounds_.empty)
+        fit(drawnBounds, modelBounds_);
+        if (drawn_.size() > MaxLeaveOneOut || model_.size() > MaxLeaveOneOut)
             return best->check;
-        consider(boundsFit(drawnBounds, modelBounds_));
         // A stray stroke widens the drawing's bounds; a missing one narrows
         // them against the model's.
-        for (int leftOut : leftOutStrokes(drawn_))
-            consider(boundsFit(boundsOf(drawn_, leftOut), modelBounds_));
-        for (int leftOut : leftOutStrokes(model_))
-            consider(boundsFit(drawnBounds, boundsOf(model_, leftOut)));
+        for (int leftOut : usableStrokes(drawn_))
+            fit(boundsOf(drawn_, leftOut), modelBounds_);
+        for (int leftOut : usableStrokes(model_))
+            fit(drawnBounds, boundsOf(model_, leftOut));
         return best->check;
     }
 
 private:
-    static std::vector<int> leftOutStrokes(const std::vector<Stroke>& strokes)
+    static std::vector<int> usableStrokes(const std::vector<Stroke>& strokes)
     {
         std::vector<int> indexes;
-        if (strokes.size() < 2 || strokes.size() > MaxLeaveOneOut)
-            return indexes;
         for (int i = 0; i < static_cast<int>(strokes.size()); ++i)
             if (strokes[i].usable)
                 indexes.push_back(i);
@@ -422,40 +427,39 @@ private:
             for (int k = 0; k < SampleCount; ++k)
                 mapped[i][k] = t.map(drawn_[i].samples[k]);
 
-        // Real rows and columns first; the rest stand for "no partner".
+        // Each model stroke takes a drawn stroke or one of its own columns
+        // for "not drawn". Leaving a pair unmatched costs MatchDistance for
+        // each of the two, so a match is worth its distance less twice that.
         const double never = 1e6;
-        std::vector<std::vector<double>> cost(n + m, std::vector<double>(n + m, 0.0));
+        std::vector<std::vector<double>> cost(m, std::vector<double>(n + m, 0.0));
         std::vector<std::vector<double>> forward(n, std::vector<double>(m)), backward(n, std::vector<double>(m));
-        for (int i = 0; i < n + m; ++i)
-            for (int j = 0; j < n + m; ++j) {
-                if (i < n && j < m) {
-                    const bool usable = drawn_[i].usable && model_[j].usable;
-                    forward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, false) / size_ : never;
-                    backward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, true) / size_ : never;
-                    const double d = std::min(forward[i][j], backward[i][j]);
-                    cost[i][j] = d <= MatchDistance ? d + (i == j ? 0 : OrderBias) : never;
-                } else if (i < n || j < m) {
-                    cost[i][j] = MatchDistance;
-                }
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j) {
+                const bool usable = drawn_[i].usable && model_[j].usable;
+                forward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, false) / size_ : never;
+                backward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, true) / size_ : never;
+                const double d = std::min(forward[i][j], backward[i][j]);
+                cost[j][i] = d <= MatchDistance ? d - 2 * MatchDistance + (i == j ? 0 : OrderBias) : never;
             }
-        const std::vector<int> columnOf = assign(cost);
+        std::vector<int> modelOf(n, -1);
+        const std::vector<int> columnOf = assign(cost, n + m);
+        for (int j = 0; j < m; ++j)
+            if (columnOf[j] < n && cost[j][columnOf[j]] < never)
+                modelOf[columnOf[j]] = j;
 
         Reading reading;
         reading.check.modelStrokeCount = m;
         std::vector<bool> modelDrawn(m, false);
-        std::vector<int> modelOf(n, -1);
         for (int i = 0; i < n; ++i) {
-            const int j = columnOf[i];
-            if (j >= m || cost[i][j] >= never) {
+            const int j = modelOf[i];
+            if (j < 0) {
                 reading.check.drawn.push_back({-1, StrokeFault::Extra});
                 reading.cost += MatchDistance;
                 continue;
             }
-            modelOf[i] = j;
             modelDrawn[j] = true;
             const bool reversed = backward[i][j] < forward[i][j];
-            const double d = std::min(forward[i][j], backward[i][j]);
-            reading.cost += d;
+            reading.cost += std::min(forward[i][j], backward[i][j]);
             const Distances distances{forward[i][j], backward[i][j], shapeDistance(mapped[i], model_[j].samples, reversed)};
             reading.check.drawn.push_back({j, faultOf(i, j, t, distances)});
             for (int k = 0; k < SampleCount; ++k)
