@@ -34,7 +34,6 @@ constexpr double DirectionMargin = 0.02;
 constexpr double FlatRatio = 0.25;
 constexpr double MaxScaleUp = 8;
 constexpr double MaxStretch = 2; // one axis against the other
-constexpr double MaxRefit = 2;   // a refit against the fit it started from
 // Above this many drawn or model strokes, no stroke is left out of the
 // bounds: the check stays quick however much is drawn.
 constexpr int MaxLeaveOneOut = 40;
@@ -186,9 +185,8 @@ Transform boundsFit(const Bounds& from, const Bounds& to)
 }
 
 // Least squares fit of scale and offset per axis from drawn to model
-// points, its overall scale within MaxRefit of `base`'s; none when the
-// points say nothing about scale.
-std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& pairs, const Transform& base)
+// points; none when the points say nothing about scale.
+std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& pairs)
 {
     if (pairs.empty())
         return std::nullopt;
@@ -214,9 +212,8 @@ std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& p
     const double overall = (covX + covY) / (varX + varY);
     if (!(overall > 0))
         return std::nullopt;
-    const double baseOverall = std::sqrt(base.sx * base.sy);
     const auto flat = [](double axis, double other) { return axis < FlatRatio * FlatRatio * std::max(axis, other); };
-    Transform t = scaled(std::clamp(overall, baseOverall / MaxRefit, baseOverall * MaxRefit),
+    Transform t = scaled(overall,
                          varX > 0 ? covX / varX : 0, flat(varX, varY) || flat(varToX, varToY),
                          varY > 0 ? covY / varY : 0, flat(varY, varX) || flat(varToY, varToX));
     t.dx = meanTo.x() - meanFrom.x() * t.sx;
@@ -411,7 +408,7 @@ private:
     Reading readingAndRefit(const Transform& t) const
     {
         Reading reading = read(t);
-        if (const auto refitted = refit(reading.matchedPoints, t)) {
+        if (const auto refitted = refit(reading.matchedPoints)) {
             Reading second = read(*refitted);
             if (second.check.rightCount() > reading.check.rightCount())
                 return second;

@@ -169,6 +169,61 @@ Strokes straightened(Strokes strokes, int number)
     return strokes;
 }
 
+// A bent stroke drawn as two, split at its corner: the point farthest from
+// the line between its ends.
+Strokes splitAtCorner(Strokes strokes, int number)
+{
+    const QPolygonF stroke = strokes[number - 1];
+    const QLineF chord(stroke.first(), stroke.last());
+    const auto offChord = [&](QPointF p) {
+        return std::abs((p.x() - chord.x1()) * chord.dy() - (p.y() - chord.y1()) * chord.dx());
+    };
+    const auto corner = std::max_element(stroke.begin(), stroke.end(),
+                                         [&](QPointF a, QPointF b) { return offChord(a) < offChord(b); });
+    strokes[number - 1] = QPolygonF(stroke.begin(), corner + 1);
+    strokes.insert(strokes.begin() + number, QPolygonF(corner, stroke.end()));
+    return strokes;
+}
+
+// A stroke mirrored left to right about its own middle.
+Strokes mirrored(Strokes strokes, int number)
+{
+    QPolygonF& stroke = strokes[number - 1];
+    const double middle = centreOf(stroke).x();
+    for (QPointF& p : stroke)
+        p.setX(2 * middle - p.x());
+    return strokes;
+}
+
+// A stroke turned a quarter round its own middle.
+Strokes turned(Strokes strokes, int number)
+{
+    QPolygonF& stroke = strokes[number - 1];
+    const QPointF middle = centreOf(stroke);
+    for (QPointF& p : stroke)
+        p = middle + QPointF(middle.y() - p.y(), p.x() - middle.x());
+    return strokes;
+}
+
+// Only the middle third of a stroke.
+Strokes shortened(Strokes strokes, int number)
+{
+    QPolygonF& stroke = strokes[number - 1];
+    stroke = stroke.mid(stroke.size() / 3, stroke.size() / 3);
+    return strokes;
+}
+
+// A stroke drawn on past its end, by `share` of its length.
+Strokes overshot(Strokes strokes, int number, double share)
+{
+    QPolygonF& stroke = strokes[number - 1];
+    const QPointF end = stroke.last(), step = end - stroke[stroke.size() - 2];
+    const int steps = static_cast<int>(share * QLineF(stroke.first(), end).length() / QLineF({}, step).length());
+    for (int k = 1; k <= steps; ++k)
+        stroke << end + step * k;
+    return strokes;
+}
+
 // Back and forth across most of the pad.
 QPolygonF scribble()
 {
@@ -197,7 +252,7 @@ struct WritingCase {
     const char* name;
     QString character;
     Strokes drawn;
-    const char* verdict;
+    const char* verdict; // or verdicts equally right, split by "|"
 };
 
 std::vector<WritingCase> writingCases()
@@ -226,6 +281,15 @@ std::vector<WritingCase> writingCases()
         {"tree without its crossbar", u"木"_s, without(mu, 1), "2 3 4 missing:1"},
         {"ten and a stray line", u"十"_s, plus(shi, QPolygonF{{20, 300}, {60, 310}}), "1 2 extra"},
         {"mouth, its corner drawn straight", u"口"_s, straightened(drawnBy(model(u"口"_s), {}, 3), 2), "1 2:shape 3"},
+        {"mouth, its corner in two strokes", u"口"_s, splitAtCorner(drawnBy(model(u"口"_s), {}, 3), 2),
+         "1 2:shape extra 3|1 extra 2:shape 3"},
+        {"tree, its right-falling stroke falling left", u"木"_s, mirrored(mu, 4), "1 2 3 4:shape"},
+        // The long upright stretches the drawing's bounds: the other strokes
+        // come right only once the drawing is refitted to them.
+        {"middle, its upright drawn on far too long", u"中"_s, overshot(zhong, 4, 0.4), "1 2 3 4"},
+        {"middle, first a third as long", u"中"_s, shortened(zhong, 1), "1:shape 2 3 4"},
+        {"middle, first turned", u"中"_s, turned(zhong, 1), "1:shape 2 3 4"},
+        {"ten, small, and a stray line far off", u"十"_s, plus(drawnBy(model(u"十"_s), {0.4, 1, 1, {80, 80}}), QPolygonF{{250, 280}, {300, 300}}), "1 2 extra"},
         {"one drawn upright", u"一"_s, {QPolygonF{{168, 40}, {170, 160}, {168, 280}}}, "1:shape"},
         {"ten, scribbled", u"十"_s, {scribble()}, "1:shape missing:2"},
         {"ten and a scribble", u"十"_s, plus(shi, scribble()), "1 2 extra"},
@@ -239,8 +303,10 @@ std::vector<WritingCase> writingCases()
 
 TEST(StrokeCheck, JudgesRecordedDrawings)
 {
-    for (const WritingCase& c : writingCases())
-        EXPECT_EQ(verdictOf(checkWriting(c.drawn, model(c.character))).toStdString(), c.verdict) << c.name;
+    for (const WritingCase& c : writingCases()) {
+        const QString verdict = verdictOf(checkWriting(c.drawn, model(c.character)));
+        EXPECT_TRUE(QString::fromUtf8(c.verdict).split(u'|').contains(verdict)) << c.name << ": " << verdict.toStdString();
+    }
 }
 
 TEST(StrokeCheck, NamesTheFirstFaultForTheVerdict)
