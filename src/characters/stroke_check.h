@@ -27,6 +27,8 @@ enum class StrokeFault {
     Missing,        // a model stroke nobody drew (only in WritingFault)
 };
 
+// A stroke at fault in several ways shows the first of shape, direction and
+// order.
 struct DrawnStrokeResult {
     int modelStroke = -1; // index of the model stroke it matched, -1 if none
     StrokeFault fault = StrokeFault::None;
