@@ -16,9 +16,10 @@ namespace {
 // lets a stroke turned across, or a corner drawn straight, pass.
 constexpr int SampleCount = 32;
 constexpr double RightDistance = 0.11; // a sloppy but right stroke
-constexpr double MatchDistance = 0.30; // still recognisably that stroke
+constexpr double MatchDistance = 0.40; // still taken for an attempt at that stroke
 constexpr double RightShape = 0.09;
 constexpr double ShapeLength = 0.25;
+constexpr double MaxShapeScale = 1.5;
 // A pointer is only so precise on the pad: this many pixels of the drawing,
 // magnified with it, are forgiven on top, so a small drawing is not failed
 // for its pixels.
@@ -33,7 +34,8 @@ constexpr double DirectionMargin = 0.02;
 constexpr double FlatRatio = 0.25;
 constexpr double MaxScaleUp = 8;
 constexpr double MaxStretch = 2; // one axis against the other
-// Above this many strokes, no stroke is left out of the bounds.
+// Above this many drawn or model strokes, no stroke is left out of the
+// bounds: the check stays quick however much is drawn.
 constexpr int MaxLeaveOneOut = 40;
 
 using Samples = std::array<QPointF, SampleCount>;
@@ -148,31 +150,35 @@ Bounds boundsOf(const std::vector<Stroke>& strokes, int leftOut = -1)
     return bounds;
 }
 
-// Keeps one axis's scale within MaxStretch of the overall scale.
-double limitStretch(double axis, double overall)
-{
-    return std::clamp(axis, overall / MaxStretch, overall * MaxStretch);
-}
-
 bool flatWidth(const Bounds& b)
 {
-    return b.width() < FlatRatio * b.size();
+    return b.width() <= FlatRatio * b.size();
 }
 
 bool flatHeight(const Bounds& b)
 {
-    return b.height() < FlatRatio * b.size();
+    return b.height() <= FlatRatio * b.size();
+}
+
+// Scales by `overall`, or along an axis that is not flat by that axis's
+// own scale; the two axes differ by at most MaxStretch, and nothing is
+// magnified more than MaxScaleUp.
+Transform scaled(double overall, double x, bool flatX, double y, bool flatY)
+{
+    overall = std::min(overall, MaxScaleUp);
+    const double low = overall / std::sqrt(MaxStretch), high = overall * std::sqrt(MaxStretch);
+    Transform t;
+    t.sx = flatX ? overall : std::clamp(x, low, high);
+    t.sy = flatY ? overall : std::clamp(y, low, high);
+    return t;
 }
 
 // Maps `from` onto `to`, centre on centre.
 Transform boundsFit(const Bounds& from, const Bounds& to)
 {
-    const double overall = to.size() / std::max(from.size(), to.size() / MaxScaleUp);
-    const bool flatX = flatWidth(from) || flatWidth(to);
-    const bool flatY = flatHeight(from) || flatHeight(to);
-    Transform t;
-    t.sx = flatX ? overall : limitStretch(to.width() / from.width(), overall);
-    t.sy = flatY ? overall : limitStretch(to.height() / from.height(), overall);
+    const double overall = from.size() > 0 ? to.size() / from.size() : MaxScaleUp;
+    Transform t = scaled(overall, to.width() / from.width(), flatWidth(from) || flatWidth(to),
+                         to.height() / from.height(), flatHeight(from) || flatHeight(to));
     t.dx = to.centre().x() - from.centre().x() * t.sx;
     t.dy = to.centre().y() - from.centre().y() * t.sy;
     return t;
@@ -191,11 +197,13 @@ std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& p
     }
     meanFrom /= static_cast<double>(pairs.size());
     meanTo /= static_cast<double>(pairs.size());
-    double varX = 0, varY = 0, covX = 0, covY = 0;
+    double varX = 0, varY = 0, covX = 0, covY = 0, varToX = 0, varToY = 0;
     for (const auto& [from, to] : pairs) {
         const QPointF f = from - meanFrom, m = to - meanTo;
         varX += f.x() * f.x();
         varY += f.y() * f.y();
+        varToX += m.x() * m.x();
+        varToY += m.y() * m.y();
         covX += f.x() * m.x();
         covY += f.y() * m.y();
     }
@@ -204,10 +212,10 @@ std::optional<Transform> refit(const std::vector<std::pair<QPointF, QPointF>>& p
     const double overall = (covX + covY) / (varX + varY);
     if (!(overall > 0))
         return std::nullopt;
-    const double flat = FlatRatio * FlatRatio * std::max(varX, varY);
-    Transform t;
-    t.sx = varX < flat ? overall : limitStretch(covX / varX, overall);
-    t.sy = varY < flat ? overall : limitStretch(covY / varY, overall);
+    const auto flat = [](double axis, double other) { return axis < FlatRatio * FlatRatio * std::max(axis, other); };
+    Transform t = scaled(overall,
+                         varX > 0 ? covX / varX : 0, flat(varX, varY) || flat(varToX, varToY),
+                         varY > 0 ? covY / varY : 0, flat(varY, varX) || flat(varToY, varToX));
     t.dx = meanTo.x() - meanFrom.x() * t.sx;
     t.dy = meanTo.y() - meanFrom.y() * t.sy;
     return t;
@@ -242,38 +250,39 @@ double meanRadius(const Samples& samples, QPointF centre)
     return sum / SampleCount;
 }
 
-// The mean distance once `a` is moved and scaled onto `b` about their
-// centroids.
+// The mean distance once `a` is moved onto `b` about their centroids and
+// brought towards its size, as far as strokes of one character differ.
 double shapeDistance(const Samples& a, const Samples& b, bool reversed)
 {
     const QPointF centreA = centroid(a), centreB = centroid(b);
-    const double radiusA = meanRadius(a, centreA);
-    const double scale = radiusA > 0 ? meanRadius(b, centreB) / radiusA : 1;
+    const double radiusA = meanRadius(a, centreA), radiusB = meanRadius(b, centreB);
+    const double scale = radiusA > 0 ? std::clamp(radiusB / radiusA, 1 / MaxShapeScale, MaxShapeScale) : 1;
     double sum = 0;
     for (int k = 0; k < SampleCount; ++k)
         sum += distance(centreB + (a[k] - centreA) * scale, sampleAt(b, k, reversed));
     return sum / SampleCount;
 }
 
-// Minimum cost assignment on a square matrix (Hungarian method with
-// potentials); returns the column of each row.
-std::vector<int> assign(const std::vector<std::vector<double>>& cost)
+// Minimum cost assignment of every row to its own column, with no more
+// rows than columns (Hungarian method with potentials); returns the column
+// of each row.
+std::vector<int> assign(const std::vector<std::vector<double>>& cost, int columns)
 {
-    const int n = static_cast<int>(cost.size());
+    const int rows = static_cast<int>(cost.size());
     const double infinity = std::numeric_limits<double>::infinity();
-    std::vector<double> u(n + 1), v(n + 1);
-    std::vector<int> rowOf(n + 1), way(n + 1);
-    for (int row = 1; row <= n; ++row) {
+    std::vector<double> u(rows + 1), v(columns + 1);
+    std::vector<int> rowOf(columns + 1), way(columns + 1);
+    for (int row = 1; row <= rows; ++row) {
         rowOf[0] = row;
         int column0 = 0;
-        std::vector<double> minimum(n + 1, infinity);
-        std::vector<bool> used(n + 1, false);
+        std::vector<double> minimum(columns + 1, infinity);
+        std::vector<bool> used(columns + 1, false);
         do {
             used[column0] = true;
             const int row0 = rowOf[column0];
             double delta = infinity;
             int column1 = 0;
-            for (int column = 1; column <= n; ++column) {
+            for (int column = 1; column <= columns; ++column) {
                 if (used[column])
                     continue;
                 const double reduced = cost[row0 - 1][column - 1] - u[row0] - v[column];
@@ -286,7 +295,7 @@ std::vector<int> assign(const std::vector<std::vector<double>>& cost)
                     column1 = column;
                 }
             }
-            for (int column = 0; column <= n; ++column) {
+            for (int column = 0; column <= columns; ++column) {
                 if (used[column]) {
                     u[rowOf[column]] += delta;
                     v[column] -= delta;
@@ -302,9 +311,10 @@ std::vector<int> assign(const std::vector<std::vector<double>>& cost)
             column0 = column1;
         } while (column0 != 0);
     }
-    std::vector<int> columnOf(n);
-    for (int column = 1; column <= n; ++column)
-        columnOf[rowOf[column] - 1] = column - 1;
+    std::vector<int> columnOf(rows);
+    for (int column = 1; column <= columns; ++column)
+        if (rowOf[column] != 0)
+            columnOf[rowOf[column] - 1] = column - 1;
     return columnOf;
 }
 
@@ -366,25 +376,27 @@ public:
                 best = std::move(reading);
         };
         consider(Transform{});
+        const auto fit = [&](const Bounds& from, const Bounds& to) {
+            if (!from.empty && !to.empty)
+                consider(boundsFit(from, to));
+        };
         const Bounds drawnBounds = boundsOf(drawn_);
-        if (drawnBounds.empty || modelBounds_.empty)
+        fit(drawnBounds, modelBounds_);
+        if (drawn_.size() > MaxLeaveOneOut || model_.size() > MaxLeaveOneOut)
             return best->check;
-        consider(boundsFit(drawnBounds, modelBounds_));
         // A stray stroke widens the drawing's bounds; a missing one narrows
         // them against the model's.
-        for (int leftOut : leftOutStrokes(drawn_))
-            consider(boundsFit(boundsOf(drawn_, leftOut), modelBounds_));
-        for (int leftOut : leftOutStrokes(model_))
-            consider(boundsFit(drawnBounds, boundsOf(model_, leftOut)));
+        for (int leftOut : usableStrokes(drawn_))
+            fit(boundsOf(drawn_, leftOut), modelBounds_);
+        for (int leftOut : usableStrokes(model_))
+            fit(drawnBounds, boundsOf(model_, leftOut));
         return best->check;
     }
 
 private:
-    static std::vector<int> leftOutStrokes(const std::vector<Stroke>& strokes)
+    static std::vector<int> usableStrokes(const std::vector<Stroke>& strokes)
     {
         std::vector<int> indexes;
-        if (strokes.size() < 2 || strokes.size() > MaxLeaveOneOut)
-            return indexes;
         for (int i = 0; i < static_cast<int>(strokes.size()); ++i)
             if (strokes[i].usable)
                 indexes.push_back(i);
@@ -412,40 +424,39 @@ private:
             for (int k = 0; k < SampleCount; ++k)
                 mapped[i][k] = t.map(drawn_[i].samples[k]);
 
-        // Real rows and columns first; the rest stand for "no partner".
+        // Each model stroke takes a drawn stroke or one of its own columns
+        // for "not drawn". Leaving a pair unmatched costs MatchDistance for
+        // each of the two, so a match is worth its distance less twice that.
         const double never = 1e6;
-        std::vector<std::vector<double>> cost(n + m, std::vector<double>(n + m, 0.0));
+        std::vector<std::vector<double>> cost(m, std::vector<double>(n + m, 0.0));
         std::vector<std::vector<double>> forward(n, std::vector<double>(m)), backward(n, std::vector<double>(m));
-        for (int i = 0; i < n + m; ++i)
-            for (int j = 0; j < n + m; ++j) {
-                if (i < n && j < m) {
-                    const bool usable = drawn_[i].usable && model_[j].usable;
-                    forward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, false) / size_ : never;
-                    backward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, true) / size_ : never;
-                    const double d = std::min(forward[i][j], backward[i][j]);
-                    cost[i][j] = d <= MatchDistance ? d + (i == j ? 0 : OrderBias) : never;
-                } else if (i < n || j < m) {
-                    cost[i][j] = MatchDistance;
-                }
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j) {
+                const bool usable = drawn_[i].usable && model_[j].usable;
+                forward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, false) / size_ : never;
+                backward[i][j] = usable ? meanDistance(mapped[i], model_[j].samples, true) / size_ : never;
+                const double d = std::min(forward[i][j], backward[i][j]);
+                cost[j][i] = d <= MatchDistance ? d - 2 * MatchDistance + (i == j ? 0 : OrderBias) : never;
             }
-        const std::vector<int> columnOf = assign(cost);
+        std::vector<int> modelOf(n, -1);
+        const std::vector<int> columnOf = assign(cost, n + m);
+        for (int j = 0; j < m; ++j)
+            if (columnOf[j] < n && cost[j][columnOf[j]] < never)
+                modelOf[columnOf[j]] = j;
 
         Reading reading;
         reading.check.modelStrokeCount = m;
         std::vector<bool> modelDrawn(m, false);
-        std::vector<int> modelOf(n, -1);
         for (int i = 0; i < n; ++i) {
-            const int j = columnOf[i];
-            if (j >= m || cost[i][j] >= never) {
+            const int j = modelOf[i];
+            if (j < 0) {
                 reading.check.drawn.push_back({-1, StrokeFault::Extra});
                 reading.cost += MatchDistance;
                 continue;
             }
-            modelOf[i] = j;
             modelDrawn[j] = true;
             const bool reversed = backward[i][j] < forward[i][j];
-            const double d = std::min(forward[i][j], backward[i][j]);
-            reading.cost += d;
+            reading.cost += std::min(forward[i][j], backward[i][j]);
             const Distances distances{forward[i][j], backward[i][j], shapeDistance(mapped[i], model_[j].samples, reversed)};
             reading.check.drawn.push_back({j, faultOf(i, j, t, distances)});
             for (int k = 0; k < SampleCount; ++k)

@@ -7,15 +7,16 @@
 // Judging a learner's writing against a character's stroke medians: one
 // polyline per stroke, in writing order and writing direction.
 //
-// Both sets come in the same coordinates (the page maps the medians into the
-// pad the way it draws the trace outline). The drawing is still fitted onto
-// the medians, so a character written small, large, stretched or off centre
-// is judged on its shape and order alone: first by mapping the drawing's
-// bounds onto the medians' bounds (with and without each single stroke, so
-// one stray stroke cannot spoil the fit, and also as drawn), then by
-// refitting to the strokes that matched. A flat box, such as that of 一, is
-// scaled like its long side; a drawing far smaller than the character (a
-// dot) is scaled up only so far, so it stays a dot.
+// Both come in pad pixels: the page maps the medians into the pad the way
+// it draws the trace outline. A pixel or so of pointer wobble is forgiven
+// however much the drawing has to be magnified to match. The drawing is
+// fitted onto the medians, so a character written small, large, stretched
+// or off centre is judged on its shape and order alone: by mapping the
+// drawing's bounds onto the medians' bounds (also with one drawn or one
+// model stroke left out, so a stray or a missing stroke cannot spoil the
+// fit), or taking it as drawn, then refitting to the strokes that matched.
+// A flat box, such as that of 一, is scaled like its long side; a drawing
+// is magnified at most eightfold, so a dot stays a dot.
 
 enum class StrokeFault {
     None,
@@ -26,6 +27,8 @@ enum class StrokeFault {
     Missing,        // a model stroke nobody drew (only in WritingFault)
 };
 
+// A stroke at fault in several ways shows the first of shape, direction and
+// order.
 struct DrawnStrokeResult {
     int modelStroke = -1; // index of the model stroke it matched, -1 if none
     StrokeFault fault = StrokeFault::None;
