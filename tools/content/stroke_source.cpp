@@ -66,6 +66,11 @@ SourceStrokes readSourceStrokes(const QString& sourcesFolder, const QString& cha
     return parseSourceStrokes(readSource(sourcesFolder, path).toUtf8(), character, path);
 }
 
+QString strokeLicence(const QString& sourcesFolder)
+{
+    return readSource(sourcesFolder, Package + QStringLiteral("ARPHICPL.TXT"));
+}
+
 QString strokeDataLine(const SourceStrokes& strokes)
 {
     QStringList medians;

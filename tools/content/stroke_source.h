@@ -22,6 +22,9 @@ struct SourceStrokes {
 // that is missing or not the expected JSON raises an error naming it.
 SourceStrokes readSourceStrokes(const QString& sourcesFolder, const QString& character);
 
+// The licence the outlines come under, which goes with them into the pack.
+QString strokeLicence(const QString& sourcesFolder);
+
 // The source file's JSON text as the strokes of `character`; an error
 // naming `source` when it is not the expected shape.
 SourceStrokes parseSourceStrokes(const QByteArray& json, const QString& character, const QString& source);

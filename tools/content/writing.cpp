@@ -28,6 +28,7 @@ const QString LessonSource = QStringLiteral("writing/lessons.txt");
 const QString LessonFile = QStringLiteral("data/swf/xxhz.txt");
 const QString StrokeFile = QStringLiteral("data/swf/strokes.txt");
 const QString MovieRecipes = QStringLiteral("data/swf/.recipes");
+const QString StrokeLicence = QStringLiteral("data/swf/ARPHICPL.TXT");
 // A tiny pack writes the strokes of these only; the tests' sources hold them.
 const QString TinyCharacters = QStringLiteral("一十中");
 // The movie the page plays on entry, 中 of the second lesson.
@@ -164,6 +165,7 @@ void buildWriting(BuildContext& context)
         sources.append(readSourceStrokes(context.options().sourcesFolder, c));
     const QByteArray strokeFile = strokeDataFile(sources);
     context.writeOutput(StrokeFile, strokeFile);
+    context.writeOutput(StrokeLicence, strokeLicence(context.options().sourcesFolder).toUtf8());
     context.report(QStringLiteral("writing"), QStringLiteral("%1 lessons, strokes of %2 characters")
                                                   .arg(lessons.size())
                                                   .arg(sources.size()));
