@@ -1,6 +1,7 @@
 #include "content/content_strings.h"
 #include "content/text_readers.h"
 #include "platform/errors/app_error.h"
+#include "support/error_of.h"
 #include "support/temp_app_dir.h"
 #include "support/qt_printers.h"
 #include "support/unreadable_file.h"
@@ -26,18 +27,6 @@ template <size_t N>
 QString units(const char16_t (&text)[N])
 {
     return QString(reinterpret_cast<const QChar*>(text), qsizetype(N - 1));
-}
-
-// The message of the AppError the call raises, or a note that none was raised.
-template <typename Call>
-QString errorOf(Call&& call)
-{
-    try {
-        call();
-    } catch (const AppError& error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "hsk_source.h"
 
 #include "platform/errors/app_error.h"
+#include "support/error_of.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,18 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The message of the error a call raises, or an empty text.
-template <typename Call>
-QString errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const AppError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
 
 HskSourceWord line(const QString& text, int number = 1)
 {

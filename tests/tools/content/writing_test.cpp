@@ -2,6 +2,7 @@
 #include "writing_lessons.h"
 
 #include "platform/errors/app_error.h"
+#include "support/error_of.h"
 #include "support/qt_printers.h"
 
 #include <QSet>
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename Call>
-QString errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const AppError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
 
 // Ten lessons: the start list, then nine of two characters each.
 QStringList tenLessons()
