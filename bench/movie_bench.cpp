@@ -4,9 +4,9 @@
 // engine process under it, their proportional set sizes summed) with one
 // and with ten players showing movies. Run it under a real X display
 // (bench/movie_player does).
-//   tonavo_movie_bench PLAYER_CODE_FOLDER
+//   tonavo_movie_bench PROGRAM_FOLDER   (the build's app/, with the player's
+//                                       module and code)
 
-#include "platform/flash/movie_engine.h"
 #include "platform/flash/movie_player.h"
 #include "support/sliding_square.h"
 
@@ -107,13 +107,12 @@ qint64 settledTreeMemoryMb()
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: tonavo_movie_bench PLAYER_CODE_FOLDER\n");
+        std::fprintf(stderr, "usage: tonavo_movie_bench PROGRAM_FOLDER\n");
         return 2;
     }
     qputenv("SDL_AUDIODRIVER", "dummy");
-    prepareMoviePlayers();
     QApplication application(argc, argv);
-    setMoviePlayerCodeFolder(QString::fromLocal8Bit(argv[1]));
+    setMoviePlayerFolder(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir folder;
     const QString red = folder.filePath(QStringLiteral("red.swf"));
     const QString blue = folder.filePath(QStringLiteral("blue.swf"));
@@ -149,10 +148,10 @@ int main(int argc, char** argv)
             return 1;
     const qint64 tenMemory = settledTreeMemoryMb();
 
-    std::printf("first frame: cold %lld ms, warm replacing the movie %lld ms and %lld ms, warm in a new player %lld ms\n",
+    // One line for bench/movie_player to take the medians of.
+    std::printf("figures: cold %lld replaced %lld %lld new %lld none %lld one %lld ten %lld\n",
                 static_cast<long long>(cold), static_cast<long long>(replaced), static_cast<long long>(again),
-                static_cast<long long>(newView));
-    std::printf("process tree PSS: no movie %lld MB, one player %lld MB, ten players %lld MB\n",
-                static_cast<long long>(before), static_cast<long long>(oneMemory), static_cast<long long>(tenMemory));
+                static_cast<long long>(newView), static_cast<long long>(before), static_cast<long long>(oneMemory),
+                static_cast<long long>(tenMemory));
     return cold < 0 || replaced < 0 || again < 0 || newView < 0;
 }

@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/splash.h"
-#include "platform/flash/movie_engine.h"
 #include "platform/fonts/font_substitutions.h"
 #include "widgets/named_bitmaps.h"
 
@@ -10,7 +9,6 @@
 
 int runProgram(int argc, char** argv)
 {
-    prepareMoviePlayers();
     QApplication application(argc, argv);
     // The program ends through the quit question, not when the splash,
     // its last visible window for a moment, closes.

@@ -1,41 +1,70 @@
 #include "platform/flash/movie_player.h"
 
-#include "platform/flash/movie_engine.h"
 #include "platform/paths/path_resolver.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
+#include <QLibrary>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+
+// Qt's own (exported by Qt GUI, declared in its private headers).
+QOpenGLContext* qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace {
 
-Q_LOGGING_CATEGORY(moviePage, "tonavo.movie", QtInfoMsg)
+QString& folderSetting()
+{
+    static QString folder;
+    return folder;
+}
 
-// How often a movie is reloaded after its renderer died before the player
-// gives up and stays blank.
-constexpr int kRestarts = 3;
+QString playerFolder()
+{
+    return folderSetting().isEmpty() ? QCoreApplication::applicationDirPath() : folderSetting();
+}
 
-// A page that never opens a dialog: a movie's script cannot raise one.
-class QuietPage : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
+// The module's one entry: a view that plays what its showMovie(QString)
+// slot is given (an empty path shows nothing).
+using CreateMovieView = QWidget* (*)(QWidget* parent, const QString& playerFolder);
 
-protected:
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    // Ruffle's own log, seen with QT_LOGGING_RULES="tonavo.movie.debug=true".
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
-                                  const QString& source) override
-    {
-        qCDebug(moviePage, "%s:%d: %s", qPrintable(source), line, qPrintable(message));
-    }
-    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
-};
+// The web engine hands its pictures to the widgets through Qt's global
+// shared OpenGL context, which must exist before the engine's library
+// loads. Qt makes it at start-up when asked before the application starts,
+// which would cost every start-up 60 MB and a tenth of a second whether a
+// movie is shown or not; it is made here, on the first movie, instead.
+void shareOpenGLContexts()
+{
+    if (qt_gl_global_share_context() != nullptr)
+        return;
+    auto* shared = new QOpenGLContext(QCoreApplication::instance());
+    shared->create();
+    qt_gl_set_global_share_context(shared);
+}
+
+// The module, loaded once and kept for the process's life; null when it
+// cannot be loaded (the players then stay blank).
+CreateMovieView movieViewFactory()
+{
+    static const CreateMovieView factory = [] {
+        shareOpenGLContexts();
+        QLibrary module(QDir(playerFolder()).filePath(QStringLiteral("libtonavo_movie_view.so")));
+        auto create = reinterpret_cast<CreateMovieView>(module.resolve("createMovieView"));
+        if (create == nullptr)
+            qWarning("The movie player cannot load its web view: %s", qPrintable(module.errorString()));
+        return create;
+    }();
+    return factory;
+}
 
 } // namespace
+
+void setMoviePlayerFolder(const QString& folder)
+{
+    folderSetting() = folder;
+}
 
 MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent)
 {
@@ -47,67 +76,19 @@ MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-MoviePlayer::~MoviePlayer()
-{
-    if (movieToken_ != 0)
-        MovieEngine::instance().withdraw(movieToken_);
-}
-
 void MoviePlayer::setMovie(const QString& path)
 {
     movie_ = path;
-    if (movieToken_ != 0) {
-        MovieEngine::instance().withdraw(movieToken_);
-        movieToken_ = 0;
-    }
     const QFileInfo file(path.isEmpty() ? QString() : resolvePath(path));
-    if (file.isFile())
-        movieToken_ = MovieEngine::instance().serve(file.absoluteFilePath());
-    if (movieToken_ == 0 && view_ == nullptr)
-        return; // blank, and no reason to start the web engine
-    restartsLeft_ = kRestarts;
-    ensureView();
-    showCurrentMovie();
-}
-
-void MoviePlayer::ensureView()
-{
-    if (view_ != nullptr)
-        return;
-    view_ = new QWebEngineView(this);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    view_->setPage(new QuietPage(MovieEngine::instance().profile(), view_));
-    view_->page()->setBackgroundColor(Qt::white);
-    layout()->addWidget(view_);
-    connect(view_->page(), &QWebEnginePage::loadFinished, this, &MoviePlayer::onPageLoaded);
-    connect(view_->page(), &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) { onRendererGone(status); });
-    view_->setUrl(MovieEngine::pageUrl());
-}
-
-// Runs once the page is there; a movie set while it loads waits for it.
-void MoviePlayer::showCurrentMovie()
-{
-    if (!pageReady_)
-        return;
-    const QString script = movieToken_ == 0
-        ? QStringLiteral("showNothing();")
-        : QStringLiteral("showMovie('%1');").arg(MovieEngine::movieUrl(movieToken_).toString());
-    view_->page()->runJavaScript(script);
-}
-
-void MoviePlayer::onPageLoaded(bool ok)
-{
-    pageReady_ = ok;
-    showCurrentMovie();
-}
-
-void MoviePlayer::onRendererGone(int status)
-{
-    pageReady_ = false;
-    if (status == QWebEnginePage::NormalTerminationStatus || restartsLeft_ == 0)
-        return;
-    --restartsLeft_;
-    // The page and its movie start again in a new renderer.
-    view_->setUrl(MovieEngine::pageUrl());
+    const QString movie = file.isFile() ? file.absoluteFilePath() : QString();
+    if (view_ == nullptr) {
+        if (movie.isEmpty())
+            return; // blank, and no reason to start the web engine
+        const CreateMovieView create = movieViewFactory();
+        if (create == nullptr)
+            return;
+        view_ = create(this, playerFolder());
+        layout()->addWidget(view_);
+    }
+    QMetaObject::invokeMethod(view_, "showMovie", Q_ARG(QString, movie));
 }

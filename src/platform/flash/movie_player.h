@@ -3,16 +3,15 @@
 #include <QString>
 #include <QWidget>
 
-class QWebEngineView;
-
 // Plays one Flash movie (.swf), scaled to fit the widget on white. The web
-// view that plays it is made on the first movie that exists, so a program
-// that never shows a movie never starts the web engine.
+// engine that plays it lives in a module of its own beside the program
+// (libtonavo_movie_view.so), loaded on the first movie that exists: a
+// program that shows no movie neither loads nor starts it, and pays nothing
+// for it at start-up.
 class MoviePlayer : public QWidget {
     Q_OBJECT
 public:
     explicit MoviePlayer(QWidget* parent = nullptr);
-    ~MoviePlayer() override;
 
     // Loads the file and starts it from its first frame, replacing what was playing.
     // An empty path or a missing file leaves the player blank; nothing is reported.
@@ -20,14 +19,10 @@ public:
     QString movie() const { return movie_; }
 
 private:
-    void ensureView();
-    void showCurrentMovie();
-    void onPageLoaded(bool ok);
-    void onRendererGone(int status);
-
     QString movie_;
-    QWebEngineView* view_ = nullptr;
-    bool pageReady_ = false;
-    quint64 movieToken_ = 0;
-    int restartsLeft_ = 0;
+    QWidget* view_ = nullptr;
 };
+
+// The folder holding the web view module and the player code (ruffle/);
+// by default the program's own folder. Tests point it at the build's.
+void setMoviePlayerFolder(const QString& folder);

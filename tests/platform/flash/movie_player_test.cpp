@@ -28,15 +28,24 @@ namespace {
 
 constexpr int kPatience = 60000; // ms; the first movie starts the web engine
 
-// How much of the picture is near the colour.
-int pixelsOf(QColor colour, const QImage& image)
+bool near(QRgb pixel, QColor colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+               std::abs(qBlue(pixel) - colour.blue()) < 60;
+}
+
+// How much of the picture is near the colour, and where.
+int pixelsOf(QColor colour, const QImage& image, QRect* bounds = nullptr)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            count += std::abs(qRed(line[x]) - colour.red()) + std::abs(qGreen(line[x]) - colour.green()) +
-                         std::abs(qBlue(line[x]) - colour.blue()) < 60;
+            if (near(line[x], colour)) {
+                ++count;
+                if (bounds != nullptr)
+                    *bounds |= QRect(x, y, 1, 1);
+            }
     }
     return count;
 }
@@ -133,6 +142,23 @@ TEST_F(MoviePlayerTest, PlaysAMovieThatMoves)
     const QImage first = picture(*player);
     QTest::qWait(400);
     EXPECT_NE(picture(*player), first);
+}
+
+TEST_F(MoviePlayerTest, FitsTheMovieKeepingItsShapeOnWhite)
+{
+    // The writing page's player: taller for its width than the 4:3 stage.
+    MoviePlayer player;
+    player.resize(352, 328);
+    player.show();
+    player.setMovie(write(QStringLiteral("red.swf"), slidingSquareMovie(Qt::red)));
+    ASSERT_TRUE(waitForSquare(player, Qt::red));
+    const QImage image = picture(player);
+    QRect square;
+    const int red = pixelsOf(Qt::red, image, &square);
+    EXPECT_NEAR(square.width(), 88, 2); // 100 px of a 400 px stage in 352
+    EXPECT_NEAR(square.height(), 88, 2);
+    EXPECT_NEAR(square.center().y(), 328 / 2, 2);
+    EXPECT_EQ(pixelsOf(Qt::white, image) + red, image.width() * image.height());
 }
 
 TEST_F(MoviePlayerTest, ANewMovieReplacesTheOldInTheSameView)

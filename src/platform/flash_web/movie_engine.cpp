@@ -1,4 +1,4 @@
-#include "platform/flash/movie_engine.h"
+#include "platform/flash_web/movie_engine.h"
 
 #include "platform/flash/movie_requests.h"
 
@@ -15,12 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString& codeFolderSetting()
-{
-    static QString folder;
-    return folder;
-}
 
 // Serves the scheme's files; everything servedFile() refuses fails.
 class SchemeHandler : public QWebEngineUrlSchemeHandler {
@@ -70,12 +64,10 @@ void appendChromiumFlag(const QByteArray& flag)
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? flag : flags + ' ' + flag);
 }
 
-} // namespace
-
-void prepareMoviePlayers()
+// What the web engine must know before it starts: it starts with the
+// first profile.
+void prepareWebEngine()
 {
-    // The web engine's renderer shares its OpenGL context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QWebEngineUrlScheme scheme(kMovieScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
@@ -90,20 +82,18 @@ void prepareMoviePlayers()
         appendChromiumFlag(QByteArrayLiteral("--no-sandbox"));
 }
 
-void setMoviePlayerCodeFolder(const QString& folder)
-{
-    codeFolderSetting() = folder;
-}
+} // namespace
 
-MovieEngine& MovieEngine::instance()
+MovieEngine& MovieEngine::instance(const QString& codeFolder)
 {
     // Owned by the application, so it goes before the web engine shuts down.
-    static MovieEngine* engine = new MovieEngine;
+    static MovieEngine* engine = new MovieEngine(codeFolder);
     return *engine;
 }
 
-MovieEngine::MovieEngine() : QObject(QCoreApplication::instance())
+MovieEngine::MovieEngine(const QString& codeFolder) : QObject(QCoreApplication::instance()), codeFolder_(codeFolder)
 {
+    prepareWebEngine();
     // No storage name: off the record, nothing is written to disk.
     profile_ = new QWebEngineProfile(this);
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
@@ -144,10 +134,4 @@ QUrl MovieEngine::pageUrl()
 QUrl MovieEngine::movieUrl(quint64 token)
 {
     return QUrl(QString::fromLatin1(kMovieScheme) + QStringLiteral("://movie/%1").arg(token));
-}
-
-QString MovieEngine::codeFolder() const
-{
-    const QString& folder = codeFolderSetting();
-    return folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/ruffle") : folder;
 }

@@ -40,7 +40,9 @@ window.RufflePlayer = {
     contextMenu: "off",
     menu: false,
     showSwfDownload: false,
-    letterbox: "on",
+    // Scaled to fit and centred; the rest shows the movie's own background
+    // (white for ours) rather than black bars.
+    letterbox: "off",
     scale: "showAll",
     backgroundColor: "#FFFFFF",
     warnOnUnsupportedContent: false,
