@@ -9,8 +9,10 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
-// The text after the first occurrence of a character up to the next space.
-QString textUpToSpace(const QString& table, const QString& character)
+// The text after the first occurrence of a character up to the next space,
+// which must lie less than `window` code units after the character's start.
+QString textUpToSpace(const QString& table, const QString& character,
+                      qsizetype window = std::numeric_limits<qsizetype>::max())
 {
     if (character.isEmpty())
         return {};
@@ -19,7 +21,7 @@ QString textUpToSpace(const QString& table, const QString& character)
         return {};
     const qsizetype start = found + character.size();
     const qsizetype space = table.indexOf(QLatin1Char(' '), start);
-    if (space < 0)
+    if (space < 0 || space - found >= window)
         return {};
     return table.mid(start, space - start);
 }
@@ -112,9 +114,9 @@ CharacterNote characterNote(const QString& notesTable, const QString& character)
     return note;
 }
 
-QString recordingStem(const QString& wordTable, const QString& character)
+QString recordingStem(const QString& wordTable, const QString& character, qsizetype window)
 {
-    return textUpToSpace(wordTable, character);
+    return textUpToSpace(wordTable, character, window);
 }
 
 QString tonePinyin(const QString& pinyinTable, const QString& character)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <limits>
+
 // Lookups in the character tables. Every lookup is a plain search from the
 // start of its table; the first match wins. Positions are 1-based code-unit
 // positions, as the tables are described.
@@ -52,8 +54,10 @@ struct CharacterNote {
 CharacterNote characterNote(const QString& notesTable, const QString& character);
 
 // The recording stem of a character in the word table: from just after its
-// first occurrence up to the next space; empty when there is none.
-QString recordingStem(const QString& wordTable, const QString& character);
+// first occurrence up to the next space; empty when there is none, or when
+// that space lies `window` or more code units after the character's start.
+QString recordingStem(const QString& wordTable, const QString& character,
+                      qsizetype window = std::numeric_limits<qsizetype>::max());
 
 // The tone-marked pinyin of a character in the pinyin table: from just after
 // its first occurrence up to the next space; empty when there is none.

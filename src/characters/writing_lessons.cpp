@@ -21,16 +21,7 @@ QStringList lessonCharacters(const QStringList& lessonLines, int lessonIndex, co
 
 QString strokeMovieStem(const QString& wordTable, const QString& character)
 {
-    if (character.isEmpty())
-        return {};
-    const qsizetype found = wordTable.indexOf(character);
-    if (found < 0)
-        return {};
-    const QString window = wordTable.mid(found, StemWindow);
-    const qsizetype space = window.indexOf(QLatin1Char(' '), character.size());
-    if (space < 0)
-        return {};
-    return window.mid(character.size(), space - character.size());
+    return recordingStem(wordTable, character, StemWindow);
 }
 
 QString strokeMoviePath(const QString& stem, int lessonIndex)
