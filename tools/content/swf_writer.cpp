@@ -136,26 +136,25 @@ qint32 fixed16(double value)
     return qint32(std::lround(value * 65536));
 }
 
+// A matrix's optional pair of 16.16 fields: a flag, left off when both
+// hold their neutral value, then both in the bits the larger needs.
+void writeFixedPair(BitWriter& out, double first, double second, double neutral)
+{
+    const bool present = first != neutral || second != neutral;
+    out.bits(present, 1);
+    if (!present)
+        return;
+    const qint32 a = fixed16(first), b = fixed16(second);
+    const int bits = signedBitsFor({a, b});
+    out.bits(quint32(bits), 5);
+    out.signedBits(a, bits);
+    out.signedBits(b, bits);
+}
+
 void writeMatrix(BitWriter& out, const QTransform& t)
 {
-    const bool scaled = t.m11() != 1 || t.m22() != 1;
-    out.bits(scaled, 1);
-    if (scaled) {
-        const qint32 sx = fixed16(t.m11()), sy = fixed16(t.m22());
-        const int bits = signedBitsFor({sx, sy});
-        out.bits(quint32(bits), 5);
-        out.signedBits(sx, bits);
-        out.signedBits(sy, bits);
-    }
-    const bool rotated = t.m12() != 0 || t.m21() != 0;
-    out.bits(rotated, 1);
-    if (rotated) {
-        const qint32 r0 = fixed16(t.m12()), r1 = fixed16(t.m21());
-        const int bits = signedBitsFor({r0, r1});
-        out.bits(quint32(bits), 5);
-        out.signedBits(r0, bits);
-        out.signedBits(r1, bits);
-    }
+    writeFixedPair(out, t.m11(), t.m22(), 1); // scale
+    writeFixedPair(out, t.m12(), t.m21(), 0); // rotation and skew
     const qint32 tx = twips(t.dx()), ty = twips(t.dy());
     const int bits = tx == 0 && ty == 0 ? 0 : signedBitsFor({tx, ty});
     out.bits(quint32(bits), 5);
