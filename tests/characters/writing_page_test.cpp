@@ -91,6 +91,13 @@ protected:
         QTest::mouseRelease(pad, Qt::LeftButton, {}, points.last());
     }
     void click(QAbstractButton* button) const { QTest::mouseClick(button, Qt::LeftButton); }
+    // The learner's pen: width 20 and the colour box's entry `colour`.
+    void chooseWidePen(int colour) const
+    {
+        page->SpinEdit1->setValue(20);
+        page->ColorBox1->setCurrentIndex(colour);
+        emit page->ColorBox1->activated(colour);
+    }
     QString movieName() const { return page->player->movie().section(QLatin1Char('/'), -1); }
 
     TempAppDir folder;
@@ -220,9 +227,7 @@ TEST_F(WritingPageTest, DrawsLinesToEveryReportedPointAlsoOutsideThePad)
 
 TEST_F(WritingPageTest, ClearingWhitensThePadAndKeepsThePen)
 {
-    page->SpinEdit1->setValue(20);
-    page->ColorBox1->setCurrentIndex(9);
-    emit page->ColorBox1->activated(9);
+    chooseWidePen(9);
     draw({{20, 100}, {300, 100}});
     EXPECT_TRUE(isInk(pad->picture(), {150, 109}, Qt::red));
 
@@ -237,9 +242,7 @@ TEST_F(WritingPageTest, ClearingWhitensThePadAndKeepsThePen)
 
 TEST_F(WritingPageTest, EachEntryResetsThePenButKeepsTheControlsAndTheDrawing)
 {
-    page->SpinEdit1->setValue(20);
-    page->ColorBox1->setCurrentIndex(12);
-    emit page->ColorBox1->activated(12);
+    chooseWidePen(12);
     draw({{20, 50}, {300, 50}});
     EXPECT_TRUE(isInk(pad->picture(), {150, 59}, Qt::blue));
     clickCharacter(QStringLiteral("三"));
