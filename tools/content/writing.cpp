@@ -97,7 +97,7 @@ QByteArray readOutput(const BuildContext& context, const QString& relativePath)
 // writer make of it changes when they do.
 QByteArray generatorFingerprint(const QByteArray& mp3)
 {
-    CharacterStrokes stroke{QStringLiteral("一"), {QPainterPath()}, {QPolygonF({{100, 500}, {900, 500}})}};
+    CharacterStrokes stroke{QStringLiteral("一"), {QPainterPath()}, {QPolygonF{QPointF(100, 500), QPointF(900, 500)}}};
     stroke.outlines.front().addRect(100, 450, 800, 100);
     return strokeOrderMovie({stroke}, mp3);
 }

@@ -119,7 +119,7 @@ TEST(StrokeSource, WritesTheFileTheProgramReads)
     EXPECT_EQ(data.characters()[0].character, QStringLiteral("一"));
     const CharacterStrokes& read = data.characters()[1];
     EXPECT_EQ(read.outlines.size(), 2u);
-    EXPECT_EQ(read.medians[0], QPolygonF({{100, 900 - 475}, {900, 900 - 475}}));
+    EXPECT_EQ(read.medians[0], (QPolygonF{QPointF(100, 900 - 475), QPointF(900, 900 - 475)}));
     EXPECT_EQ(read.medians[1].back(), QPointF(500, 1000));
 }
 
